@@ -1,0 +1,903 @@
+#include "Writer.h"
+#include "Parser.h"
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace
+{
+	bool StartsWith(const std::string& Text, const std::string& Prefix)
+	{
+		return Text.compare(0, Prefix.size(), Prefix) == 0;
+	}
+	bool EndsWith(const std::string& Text, const std::string& Suffix)
+	{
+		return Text.size() >= Suffix.size() && Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+	}
+	std::string Lower(std::string Text)
+	{
+		std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+		return Text;
+	}
+	std::string Escape(const std::string& Text)
+	{
+		std::string Out;
+		for (char C : Text)
+		{
+			if (C == '"' || C == '\\')
+			{
+				Out += '\\';
+			}
+			Out += C;
+		}
+		return Out;
+	}
+	std::string Quote(const std::string& Text)
+	{
+		return "TEXT(\"" + Escape(Text) + "\")";
+	}
+	std::string JoinFlags(const std::vector<std::string>& Flags, const char* None)
+	{
+		if (Flags.empty())
+		{
+			return None;
+		}
+		std::string Out;
+		for (size_t Index = 0; Index < Flags.size(); ++Index)
+		{
+			Out += (Index ? " | " : "") + Flags[Index];
+		}
+		return Out;
+	}
+	// The name the reflection gives a native type: without its prefix letter.
+	std::string ShortName(const std::string& Name)
+	{
+		return Name.size() > 1 ? Name.substr(1) : Name;
+	}
+
+	// The class an object or class reference (possibly inside a TArray) points at.
+	std::string ReferencedClass(std::string Type)
+	{
+		if (StartsWith(Type, "const "))
+		{
+			Type = Type.substr(6);
+		}
+		if (StartsWith(Type, "TArray<") && EndsWith(Type, ">"))
+		{
+			return ReferencedClass(Type.substr(7, Type.size() - 8));
+		}
+		if (StartsWith(Type, "TSubclassOf<") && EndsWith(Type, ">"))
+		{
+			return Type.substr(12, Type.size() - 13);
+		}
+		if (EndsWith(Type, "*"))
+		{
+			std::string Name = Type.substr(0, Type.size() - 1);
+			if (StartsWith(Name, "const "))
+			{
+				Name = Name.substr(6);
+			}
+			return Name;
+		}
+		return "";
+	}
+
+	const std::set<std::string> KnownClassSpecifiers = {"abstract", "minimalapi", "config", "defaultconfig", "transient",
+		"nontransient", "notplaceable", "placeable", "editinlinenew", "noteditinlinenew", "defaulttoinstanced", "const",
+		"collapsecategories", "dontcollapsecategories", "hidedropdown", "blueprintable", "notblueprintable", "blueprinttype",
+		"notblueprinttype", "meta", "classgroup", "hidecategories", "showcategories", "hidefunctions", "autoexpandcategories",
+		"autocollapsecategories", "customconstructor", "within", "conversionroot", "advancedclassdisplay"};
+	const std::set<std::string> KnownStructSpecifiers = {"blueprinttype", "atomic", "immutable", "meta", "noexport"};
+	const std::set<std::string> KnownEnumSpecifiers = {"blueprinttype", "meta", "flags"};
+	const std::set<std::string> KnownPropertySpecifiers = {"editanywhere", "editdefaultsonly", "editinstanceonly",
+		"visibleanywhere", "visibledefaultsonly", "visibleinstanceonly", "blueprintreadwrite", "blueprintreadonly",
+		"blueprintassignable", "blueprintcallable", "category", "meta", "transient", "instanced", "savegame", "noclear",
+		"advanceddisplay", "editfixedsize", "simpledisplay", "interp", "export", "config"};
+	const std::set<std::string> KnownFunctionSpecifiers = {"blueprintcallable", "blueprintpure", "blueprintnativeevent",
+		"blueprintimplementableevent", "category", "meta", "exec", "blueprintauthorityonly", "blueprintcosmetic",
+		"callineditor"};
+
+	void CheckSpecifiers(const FSpecifierList& List, const std::set<std::string>& Known, const char* Macro, int Line)
+	{
+		for (const FSpecifier& Item : List.Items)
+		{
+			if (!Known.count(Lower(Item.Key)))
+			{
+				throw FParseError(Line, std::string("unknown ") + Macro + " specifier '" + Item.Key + "'");
+			}
+		}
+	}
+
+	std::string AccessFlag(EAccess Access, const char* Prefix)
+	{
+		const char* Name = Access == EAccess::Public ? "Public" : Access == EAccess::Protected ? "Protected" : "Private";
+		return std::string(Prefix) + Name;
+	}
+
+	std::string PropertyFlags(const FPropertyDecl& Property)
+	{
+		std::vector<std::string> Flags;
+		const FSpecifierList& S = Property.Specifiers;
+		auto Add = [&](const char* Flag) {
+			if (std::find(Flags.begin(), Flags.end(), Flag) == Flags.end())
+			{
+				Flags.emplace_back(Flag);
+			}
+		};
+		if (S.Has("EditAnywhere") || S.Has("EditDefaultsOnly") || S.Has("EditInstanceOnly") || S.Has("VisibleAnywhere") ||
+			S.Has("VisibleDefaultsOnly") || S.Has("VisibleInstanceOnly"))
+		{
+			Add("CPF_Edit");
+		}
+		if (S.Has("VisibleAnywhere") || S.Has("VisibleDefaultsOnly") || S.Has("VisibleInstanceOnly"))
+		{
+			Add("CPF_EditConst");
+		}
+		if (S.Has("EditDefaultsOnly") || S.Has("VisibleDefaultsOnly"))
+		{
+			Add("CPF_DisableEditOnInstance");
+		}
+		if (S.Has("EditInstanceOnly") || S.Has("VisibleInstanceOnly"))
+		{
+			Add("CPF_DisableEditOnTemplate");
+		}
+		if (S.Has("BlueprintReadWrite") || S.Has("BlueprintReadOnly"))
+		{
+			Add("CPF_BlueprintVisible");
+		}
+		if (S.Has("BlueprintReadOnly"))
+		{
+			Add("CPF_BlueprintReadOnly");
+		}
+		if (S.Has("BlueprintAssignable"))
+		{
+			Add("CPF_BlueprintAssignable");
+		}
+		if (S.Has("BlueprintCallable"))
+		{
+			Add("CPF_BlueprintCallable");
+		}
+		if (S.Has("Transient"))
+		{
+			Add("CPF_Transient");
+		}
+		if (S.Has("Instanced"))
+		{
+			Add("CPF_InstancedReference");
+			Add("CPF_ExportObject");
+		}
+		if (S.Has("SaveGame"))
+		{
+			Add("CPF_SaveGame");
+		}
+		if (S.Has("NoClear"))
+		{
+			Add("CPF_NoClear");
+		}
+		if (S.Has("EditFixedSize"))
+		{
+			Add("CPF_EditFixedSize");
+		}
+		if (S.Has("Config"))
+		{
+			Add("CPF_Config");
+		}
+		Flags.push_back(AccessFlag(Property.Access, "CPF_NativeAccessSpecifier"));
+		return JoinFlags(Flags, "CPF_None");
+	}
+
+	bool HasOutParams(const FFunctionDecl& Function)
+	{
+		for (const FParamDecl& Param : Function.Params)
+		{
+			if (Param.bReference && !Param.bConst)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	std::string FunctionFlags(const FFunctionDecl& Function, bool bInInterface)
+	{
+		std::vector<std::string> Flags;
+		const FSpecifierList& S = Function.Specifiers;
+		if (!Function.IsImplementableEvent())
+		{
+			Flags.emplace_back("FUNC_Native");
+		}
+		if (Function.IsEvent())
+		{
+			Flags.emplace_back("FUNC_Event");
+			Flags.emplace_back("FUNC_BlueprintEvent");
+		}
+		if (S.Has("BlueprintCallable") || S.Has("BlueprintPure"))
+		{
+			Flags.emplace_back("FUNC_BlueprintCallable");
+		}
+		if (S.Has("BlueprintPure"))
+		{
+			Flags.emplace_back("FUNC_BlueprintPure");
+		}
+		if (S.Has("Exec"))
+		{
+			Flags.emplace_back("FUNC_Exec");
+		}
+		if (S.Has("BlueprintAuthorityOnly"))
+		{
+			Flags.emplace_back("FUNC_BlueprintAuthorityOnly");
+		}
+		if (S.Has("BlueprintCosmetic"))
+		{
+			Flags.emplace_back("FUNC_BlueprintCosmetic");
+		}
+		if (!Function.bVirtual && !Function.IsEvent() && !bInInterface)
+		{
+			Flags.emplace_back("FUNC_Final");
+		}
+		if (Function.bStatic)
+		{
+			Flags.emplace_back("FUNC_Static");
+		}
+		if (Function.bConst)
+		{
+			Flags.emplace_back("FUNC_Const");
+		}
+		if (HasOutParams(Function))
+		{
+			Flags.emplace_back("FUNC_HasOutParms");
+		}
+		for (const FParamDecl& Param : Function.Params)
+		{
+			if (Param.bHasDefault)
+			{
+				Flags.emplace_back("FUNC_HasDefaults");
+				break;
+			}
+		}
+		Flags.push_back(AccessFlag(Function.Access, "FUNC_"));
+		return JoinFlags(Flags, "FUNC_None");
+	}
+
+	std::string ParamFlags(const FParamDecl& Param)
+	{
+		std::vector<std::string> Flags{"CPF_Parm"};
+		if (Param.bReference)
+		{
+			Flags.emplace_back("CPF_OutParm");
+			Flags.emplace_back("CPF_ReferenceParm");
+		}
+		if (Param.bConst)
+		{
+			Flags.emplace_back("CPF_ConstParm");
+		}
+		return JoinFlags(Flags, "CPF_None");
+	}
+
+	std::string ParamList(const FFunctionDecl& Function)
+	{
+		std::string Out;
+		for (size_t Index = 0; Index < Function.Params.size(); ++Index)
+		{
+			Out += (Index ? ", " : "") + Function.Params[Index].DeclaredType + " " + Function.Params[Index].Name;
+		}
+		return Out;
+	}
+
+	std::string ArgList(const FFunctionDecl& Function, const std::string& Prefix)
+	{
+		std::string Out;
+		for (size_t Index = 0; Index < Function.Params.size(); ++Index)
+		{
+			Out += (Index ? ", " : "") + Prefix + Function.Params[Index].Name;
+		}
+		return Out;
+	}
+
+	bool NeedsParms(const FFunctionDecl& Function)
+	{
+		return !Function.Params.empty() || !Function.ReturnType.empty();
+	}
+
+	std::string ParmsName(const std::string& ClassName, const FFunctionDecl& Function)
+	{
+		return "Z_Parms_" + ClassName + "_" + Function.Name;
+	}
+
+	std::string ReturnOrVoid(const FFunctionDecl& Function)
+	{
+		return Function.ReturnType.empty() ? "void" : Function.ReturnType;
+	}
+
+	class FWriter
+	{
+	public:
+		FWriter(const FHeaderDecl& InHeader, const FModuleInfo& InModule, const std::string& InIncludePath, const std::string& InFileId)
+			: Header(InHeader)
+			, Module(InModule)
+			, IncludePath(InIncludePath)
+			, FileId(InFileId)
+		{
+		}
+
+		FGeneratedFiles Write()
+		{
+			WriteHeaderPrologue();
+			for (const FEnumDecl& Enum : Header.Enums)
+			{
+				WriteEnum(Enum);
+			}
+			for (const FClassDecl& Class : Header.Classes)
+			{
+				switch (Class.Kind)
+				{
+				case ETypeKind::Class:
+					WriteClass(Class);
+					break;
+				case ETypeKind::Interface:
+					WriteInterface(Class, FindNativeInterface(Class));
+					break;
+				case ETypeKind::NativeInterface:
+					break;
+				case ETypeKind::Struct:
+					WriteStruct(Class);
+					break;
+				}
+			}
+			WriteRegistration();
+			FGeneratedFiles Files;
+			Files.Header = H.str();
+			std::ostringstream Source;
+			Source << "// Generated by the header tool from " << IncludePath << ". Do not edit.\n"
+				   << "#include \"UObject/GeneratedCppIncludes.h\"\n"
+				   << "#include \"" << IncludePath << "\"\n\n"
+				   << "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
+			for (const std::string& Referenced : ReferencedClasses)
+			{
+				Source << "UClass* Z_Construct_UClass_" << Referenced << "_NoRegister();\n";
+			}
+			Source << "\n" << Cpp.str();
+			Files.Source = Source.str();
+			return Files;
+		}
+
+	private:
+		const FHeaderDecl& Header;
+		const FModuleInfo& Module;
+		std::string IncludePath;
+		std::string FileId;
+		std::ostringstream H;
+		std::ostringstream Cpp;
+		std::set<std::string> ReferencedClasses;
+		std::vector<std::string> RegisteredClasses;
+		std::vector<std::string> RegisteredStructs;
+		std::vector<std::string> RegisteredEnums;
+
+		const FClassDecl* FindNativeInterface(const FClassDecl& Interface) const
+		{
+			for (const FClassDecl& Class : Header.Classes)
+			{
+				if (Class.Kind == ETypeKind::NativeInterface && ShortName(Class.Name) == ShortName(Interface.Name))
+				{
+					return &Class;
+				}
+			}
+			return nullptr;
+		}
+
+		std::string ClassFuncFor(const std::string& Type)
+		{
+			const std::string Referenced = ReferencedClass(Type);
+			if (Referenced.empty())
+			{
+				return "";
+			}
+			ReferencedClasses.insert(Referenced);
+			return ", &Z_Construct_UClass_" + Referenced + "_NoRegister";
+		}
+
+		void WriteHeaderPrologue()
+		{
+			H << "// Generated by the header tool from " << IncludePath << ". Do not edit.\n"
+			  << "#include \"UObject/ObjectMacros.h\"\n\n"
+			  << "class UObject;\nclass UClass;\nclass UEnum;\nclass UScriptStruct;\nclass FObjectInitializer;\nstruct FFrame;\n"
+			  << "template <typename T>\nUEnum* StaticEnum();\n\n"
+			  << "#undef CURRENT_FILE_ID\n#define CURRENT_FILE_ID " << FileId << "\n\n";
+		}
+
+		void BodyMacro(const FClassDecl& Class, const std::vector<std::string>& Lines)
+		{
+			H << "#define " << FileId << "_" << Class.GeneratedBodyLine << "_GENERATED_BODY";
+			for (const std::string& Line : Lines)
+			{
+				H << " \\\n\t" << Line;
+			}
+			H << "\n\n";
+		}
+
+		void WriteEnum(const FEnumDecl& Enum)
+		{
+			const std::string CppType = Enum.Form == EEnumForm::Namespaced ? Enum.Name + "::Type" : Enum.Name;
+			if (Enum.Form == EEnumForm::EnumClass)
+			{
+				H << "enum class " << Enum.Name << " : " << Enum.UnderlyingType << ";\n";
+			}
+			else if (Enum.Form == EEnumForm::Namespaced)
+			{
+				H << "namespace " << Enum.Name << "\n{\n\tenum Type : " << Enum.UnderlyingType << ";\n}\n";
+			}
+			else if (!Enum.UnderlyingType.empty())
+			{
+				H << "enum " << Enum.Name << " : " << Enum.UnderlyingType << ";\n";
+			}
+			if (Enum.Form != EEnumForm::Regular || !Enum.UnderlyingType.empty())
+			{
+				H << "template <>\n" << Module.ApiMacro << " UEnum* StaticEnum<" << CppType << ">();\n\n";
+			}
+			const char* Form = Enum.Form == EEnumForm::EnumClass ? "EnumClass" : Enum.Form == EEnumForm::Namespaced ? "Namespaced" : "Regular";
+			const std::string Scope = Enum.Form == EEnumForm::Regular ? "" : Enum.Name + "::";
+			Cpp << "template <>\nUEnum* StaticEnum<" << CppType << ">()\n{\n"
+				<< "\tstatic UEnum* const Enum = UECodeGen::ConstructNativeEnum(" << Quote(Module.PackageName) << ", "
+				<< Quote(Enum.Name) << ", " << Quote(CppType) << ", UEnum::ECppForm::" << Form << ",\n\t\t{\n";
+			for (const std::string& Value : Enum.Values)
+			{
+				Cpp << "\t\t\t{" << Quote(Value) << ", static_cast<int64>(" << Scope << Value << ")},\n";
+			}
+			Cpp << "\t\t});\n\treturn Enum;\n}\n\n";
+			const std::string Register = "Z_Construct_UEnum_" + Module.ModuleName + "_" + Enum.Name;
+			Cpp << "static UEnum* " << Register << "()\n{\n\treturn StaticEnum<" << CppType << ">();\n}\n\n";
+			RegisteredEnums.push_back("&" + Register);
+		}
+
+		std::string ClassFlags(const FClassDecl& Class) const
+		{
+			std::vector<std::string> Flags;
+			const FSpecifierList& S = Class.Specifiers;
+			const std::pair<const char*, const char*> Table[] = {{"Abstract", "CLASS_Abstract"}, {"MinimalAPI", "CLASS_MinimalAPI"},
+				{"Transient", "CLASS_Transient"}, {"NotPlaceable", "CLASS_NotPlaceable"}, {"EditInlineNew", "CLASS_EditInlineNew"},
+				{"DefaultToInstanced", "CLASS_DefaultToInstanced"}, {"Const", "CLASS_Const"},
+				{"CollapseCategories", "CLASS_CollapseCategories"}, {"HideDropdown", "CLASS_HideDropDown"},
+				{"DefaultConfig", "CLASS_DefaultConfig"}, {"Config", "CLASS_Config"}};
+			for (const auto& [Specifier, Flag] : Table)
+			{
+				if (S.Has(Specifier))
+				{
+					Flags.emplace_back(Flag);
+				}
+			}
+			if (Class.Kind == ETypeKind::Interface)
+			{
+				Flags.emplace_back("CLASS_Interface");
+				if (!S.Has("Abstract"))
+				{
+					Flags.emplace_back("CLASS_Abstract");
+				}
+			}
+			if (Class.bExported)
+			{
+				Flags.emplace_back("CLASS_RequiredAPI");
+			}
+			return JoinFlags(Flags, "CLASS_None");
+		}
+
+		void WriteParms(const std::string& ClassName, const FFunctionDecl& Function)
+		{
+			if (!NeedsParms(Function))
+			{
+				return;
+			}
+			Cpp << "struct " << ParmsName(ClassName, Function) << "\n{\n";
+			for (const FParamDecl& Param : Function.Params)
+			{
+				Cpp << "\t" << Param.StorageType << " " << Param.Name << "{};\n";
+			}
+			if (!Function.ReturnType.empty())
+			{
+				Cpp << "\t" << Function.ReturnType << " ReturnValue{};\n";
+			}
+			Cpp << "};\n\n";
+		}
+
+		void WriteFunctionRegistration(const std::string& ClassName, const FFunctionDecl& Function, const std::string& Thunk, bool bInInterface)
+		{
+			const std::string Parms = ParmsName(ClassName, Function);
+			const bool bParms = NeedsParms(Function);
+			Cpp << "\t\tB.Function(" << Quote(Function.Name) << ", " << FunctionFlags(Function, bInInterface) << ", "
+				<< (Function.IsImplementableEvent() ? "nullptr" : Thunk) << ", "
+				<< (bParms ? "static_cast<int32>(sizeof(" + Parms + ")), static_cast<int32>(alignof(" + Parms + "))" : "0, 1")
+				<< ")";
+			for (const FParamDecl& Param : Function.Params)
+			{
+				Cpp << "\n\t\t\t.Param<" << Param.StorageType << ">(" << Quote(Param.Name) << ", STRUCT_OFFSET(" << Parms << ", "
+					<< Param.Name << "), " << ParamFlags(Param) << ", " << Quote(Param.DeclaredType) << ClassFuncFor(Param.StorageType)
+					<< ")";
+			}
+			if (!Function.ReturnType.empty())
+			{
+				Cpp << "\n\t\t\t.Param<" << Function.ReturnType << ">(TEXT(\"ReturnValue\"), STRUCT_OFFSET(" << Parms
+					<< ", ReturnValue), CPF_Parm | CPF_OutParm | CPF_ReturnParm, " << Quote(Function.ReturnType)
+					<< ClassFuncFor(Function.ReturnType) << ")";
+			}
+			for (const auto& [Key, Value] : Function.Specifiers.Meta)
+			{
+				Cpp << "\n\t\t\t.MetaData(" << Quote(Key) << ", " << Quote(Value) << ")";
+			}
+			if (const FSpecifier* Category = Function.Specifiers.Find("Category"))
+			{
+				Cpp << "\n\t\t\t.MetaData(TEXT(\"Category\"), " << Quote(Category->Value) << ")";
+			}
+			Cpp << ";\n";
+		}
+
+		// Calls the native body from the parameter block.
+		void WriteThunk(const std::string& ClassName, const FFunctionDecl& Function, const std::string& Target)
+		{
+			const std::string Parms = ParmsName(ClassName, Function);
+			Cpp << "DEFINE_FUNCTION(" << ClassName << "::exec" << Function.Name << ")\n{\n\t(void)Stack;\n\t(void)RESULT_PARAM;\n";
+			if (NeedsParms(Function))
+			{
+				Cpp << "\tauto& Parms = *static_cast<" << Parms << "*>(Stack.Locals);\n";
+			}
+			const std::string Body = Function.IsNativeEvent() ? Function.Name + "_Implementation" : Function.Name;
+			std::string Call;
+			if (Function.bStatic)
+			{
+				Cpp << "\t(void)Context;\n";
+				Call = "ThisClass::" + Body + "(" + ArgList(Function, "Parms.") + ")";
+			}
+			else
+			{
+				Call = Target + "->" + Body + "(" + ArgList(Function, "Parms.") + ")";
+			}
+			Cpp << "\t" << (Function.ReturnType.empty() ? "" : "Parms.ReturnValue = ") << Call << ";\n}\n\n";
+		}
+
+		// Raises a Blueprint event on this object: content's implementation if it has one, else the native body.
+		void WriteEventWrapper(const std::string& ClassName, const FFunctionDecl& Function)
+		{
+			const std::string NameVar = "NAME_" + ClassName + "_" + Function.Name;
+			Cpp << ReturnOrVoid(Function) << " " << ClassName << "::" << Function.Name << "(" << ParamList(Function) << ")"
+				<< (Function.bConst ? " const" : "") << "\n{\n";
+			const std::string Self = Function.bConst ? "const_cast<" + ClassName + "*>(this)" : "this";
+			if (NeedsParms(Function))
+			{
+				Cpp << "\t" << ParmsName(ClassName, Function) << " Parms;\n";
+				for (const FParamDecl& Param : Function.Params)
+				{
+					Cpp << "\tParms." << Param.Name << " = " << Param.Name << ";\n";
+				}
+				Cpp << "\t" << Self << "->ProcessEvent(FindFunctionChecked(" << NameVar << "), &Parms);\n";
+				for (const FParamDecl& Param : Function.Params)
+				{
+					if (Param.bReference && !Param.bConst)
+					{
+						Cpp << "\t" << Param.Name << " = Parms." << Param.Name << ";\n";
+					}
+				}
+				if (!Function.ReturnType.empty())
+				{
+					Cpp << "\treturn Parms.ReturnValue;\n";
+				}
+			}
+			else
+			{
+				Cpp << "\t" << Self << "->ProcessEvent(FindFunctionChecked(" << NameVar << "), nullptr);\n";
+			}
+			Cpp << "}\n\n";
+		}
+
+		void WriteEventNames(const std::string& OwnerName, const std::vector<FFunctionDecl>& Functions)
+		{
+			for (const FFunctionDecl& Function : Functions)
+			{
+				if (Function.IsEvent())
+				{
+					Cpp << "static const FName NAME_" << OwnerName << "_" << Function.Name << "(TEXT(\"" << Function.Name << "\"));\n";
+				}
+			}
+		}
+
+		std::vector<std::string> CommonBody(const FClassDecl& Class)
+		{
+			return {"private:", "friend struct Z_Construct_UClass_" + Class.Name + "_Statics;", "public:",
+				"using Super = " + Class.SuperName + ";", "using ThisClass = " + Class.Name + ";", "static UClass* StaticClass();",
+				"static void __DefaultConstructor(const FObjectInitializer& Initializer);"};
+		}
+
+		void WriteStaticClass(const FClassDecl& Class, const FClassDecl* Native)
+		{
+			const FSpecifier* Config = Class.Specifiers.Find("config");
+			Cpp << "void " << Class.Name << "::__DefaultConstructor(const FObjectInitializer& Initializer)\n{\n"
+				<< "\tnew (Initializer.GetObj()) " << Class.Name << (Class.bObjectInitializerConstructor ? "(Initializer)" : "") << ";\n}\n\n";
+			Cpp << "struct Z_Construct_UClass_" << Class.Name << "_Statics\n{\n\tstatic void Build(UECodeGen::FClassBuilder& B)\n\t{\n"
+				<< "\t\t(void)B;\n";
+			for (const FPropertyDecl& Property : Class.Properties)
+			{
+				Cpp << "\t\tB.Property<decltype(" << Class.Name << "::" << Property.Name << ")>(" << Quote(Property.Name)
+					<< ", STRUCT_OFFSET(" << Class.Name << ", " << Property.Name << "), " << PropertyFlags(Property) << ", "
+					<< Quote(Property.Type) << ClassFuncFor(Property.Type) << ")";
+				WritePropertyMeta(Property);
+				Cpp << ";\n";
+			}
+			const FClassDecl& FunctionOwner = Native ? *Native : Class;
+			for (const FFunctionDecl& Function : FunctionOwner.Functions)
+			{
+				WriteFunctionRegistration(FunctionOwner.Name, Function, "&" + FunctionOwner.Name + "::exec" + Function.Name, Native != nullptr);
+			}
+			for (const std::string& Interface : Class.NativeInterfaces)
+			{
+				Cpp << "\t\tB.Interface(&U" << ShortName(Interface) << "::StaticClass, UECodeGen::InterfaceOffset<" << Class.Name << ", "
+					<< Interface << ">());\n";
+			}
+			for (const auto& [Key, Value] : Class.Specifiers.Meta)
+			{
+				Cpp << "\t\tB.MetaData(" << Quote(Key) << ", " << Quote(Value) << ");\n";
+			}
+			Cpp << "\t}\n};\n\n";
+			Cpp << "UClass* " << Class.Name << "::StaticClass()\n{\n\tstatic UClass* const Class = UECodeGen::ConstructNativeClass({"
+				<< Quote(Module.PackageName) << ", " << Quote(ShortName(Class.Name)) << ", &" << Class.SuperName << "::StaticClass, "
+				<< "static_cast<int32>(sizeof(" << Class.Name << ")), static_cast<int32>(alignof(" << Class.Name << ")), "
+				<< ClassFlags(Class) << ", " << (Config ? Quote(Config->Value) : "nullptr") << ", &" << Class.Name
+				<< "::__DefaultConstructor, &Z_Construct_UClass_" << Class.Name << "_Statics::Build});\n\treturn Class;\n}\n\n";
+			Cpp << "UClass* Z_Construct_UClass_" << Class.Name << "_NoRegister()\n{\n\treturn " << Class.Name << "::StaticClass();\n}\n\n";
+			RegisteredClasses.push_back("&" + Class.Name + "::StaticClass");
+		}
+
+		void WritePropertyMeta(const FPropertyDecl& Property)
+		{
+			bool bAny = false;
+			auto Open = [&] {
+				if (!bAny)
+				{
+					Cpp << "\n\t\t\t";
+					bAny = true;
+				}
+			};
+			for (const auto& [Key, Value] : Property.Specifiers.Meta)
+			{
+				Open();
+				Cpp << ".SetMetaData(FName(" << Quote(Key) << "), FString(" << Quote(Value) << "))";
+			}
+			(void)Open;
+		}
+
+		void WriteClass(const FClassDecl& Class)
+		{
+			std::vector<std::string> Body = CommonBody(Class);
+			for (const FFunctionDecl& Function : Class.Functions)
+			{
+				if (!Function.IsImplementableEvent())
+				{
+					Body.push_back("DECLARE_FUNCTION(exec" + Function.Name + ");");
+				}
+				if (Function.IsNativeEvent() && !Class.Declares(Function.Name + "_Implementation"))
+				{
+					Body.push_back(std::string(Function.bStatic ? "static " : "virtual ") + ReturnOrVoid(Function) + " " + Function.Name +
+						"_Implementation(" + ParamList(Function) + ")" + (Function.bConst ? " const" : "") + ";");
+				}
+			}
+			if (!Class.NativeInterfaces.empty())
+			{
+				Body.push_back("UObject* _getUObject() const override { return const_cast<" + Class.Name + "*>(this); }");
+			}
+			Body.push_back("private:");
+			BodyMacro(Class, Body);
+
+			WriteEventNames(Class.Name, Class.Functions);
+			for (const FFunctionDecl& Function : Class.Functions)
+			{
+				WriteParms(Class.Name, Function);
+				if (!Function.IsImplementableEvent())
+				{
+					WriteThunk(Class.Name, Function, "static_cast<ThisClass*>(Context)");
+				}
+				if (Function.IsEvent())
+				{
+					WriteEventWrapper(Class.Name, Function);
+				}
+			}
+			WriteStaticClass(Class, nullptr);
+		}
+
+		void WriteInterface(const FClassDecl& Interface, const FClassDecl* Native)
+		{
+			if (!Native)
+			{
+				throw FParseError(Interface.Line, Interface.Name + " needs its native interface class I" + ShortName(Interface.Name) +
+					" in the same header");
+			}
+			std::vector<std::string> UBody = CommonBody(Interface);
+			UBody.push_back("private:");
+			BodyMacro(Interface, UBody);
+
+			std::vector<std::string> IBody{"public:"};
+			for (const FFunctionDecl& Function : Native->Functions)
+			{
+				if (Function.IsNativeEvent() && !Native->Declares(Function.Name + "_Implementation"))
+				{
+					std::string Unused;
+					for (const FParamDecl& Param : Function.Params)
+					{
+						Unused += "(void)" + Param.Name + "; ";
+					}
+					IBody.push_back("virtual " + ReturnOrVoid(Function) + " " + Function.Name + "_Implementation(" + ParamList(Function) +
+						")" + (Function.bConst ? " const" : "") + " { " + Unused + (Function.ReturnType.empty() ? "}" : "return {}; }"));
+				}
+				IBody.push_back("static " + ReturnOrVoid(Function) + " Execute_" + Function.Name + "(" +
+					(Function.bConst ? "const UObject* O" : "UObject* O") + (Function.Params.empty() ? "" : ", ") + ParamList(Function) + ");");
+				if (Function.IsNativeEvent())
+				{
+					IBody.push_back("DECLARE_FUNCTION(exec" + Function.Name + ");");
+				}
+			}
+			IBody.insert(IBody.end(), {"protected:", "virtual ~" + Native->Name + "() {}", "public:",
+				"typedef " + Interface.Name + " UClassType;", "typedef " + Native->Name + " ThisClass;",
+				"virtual UObject* _getUObject() const { checkf(false, TEXT(\"_getUObject of a class that does not implement " +
+					Native->Name + " natively\")); return nullptr; }",
+				"private:"});
+			BodyMacro(*Native, IBody);
+
+			WriteEventNames(Interface.Name, Native->Functions);
+			for (const FFunctionDecl& Function : Native->Functions)
+			{
+				WriteParms(Native->Name, Function);
+				const std::string NativeCast = "static_cast<" + Native->Name + "*>(Context->GetNativeInterfaceAddress(" + Interface.Name +
+					"::StaticClass()))";
+				if (Function.IsNativeEvent())
+				{
+					const std::string Parms = ParmsName(Native->Name, Function);
+					Cpp << "DEFINE_FUNCTION(" << Native->Name << "::exec" << Function.Name << ")\n{\n\t(void)Stack;\n\t(void)RESULT_PARAM;\n";
+					if (NeedsParms(Function))
+					{
+						Cpp << "\tauto& Parms = *static_cast<" << Parms << "*>(Stack.Locals);\n";
+					}
+					Cpp << "\tif (" << Native->Name << "* Native = " << NativeCast << ")\n\t{\n\t\t"
+						<< (Function.ReturnType.empty() ? "" : "Parms.ReturnValue = ") << "Native->" << Function.Name << "_Implementation("
+						<< ArgList(Function, "Parms.") << ");\n\t}\n}\n\n";
+				}
+				WriteExecute(Interface, *Native, Function);
+			}
+			WriteStaticClass(Interface, Native);
+		}
+
+		void WriteExecute(const FClassDecl& Interface, const FClassDecl& Native, const FFunctionDecl& Function)
+		{
+			const std::string NameVar = "NAME_" + Interface.Name + "_" + Function.Name;
+			Cpp << ReturnOrVoid(Function) << " " << Native.Name << "::Execute_" << Function.Name << "("
+				<< (Function.bConst ? "const UObject* O" : "UObject* O") << (Function.Params.empty() ? "" : ", ") << ParamList(Function)
+				<< ")\n{\n\tcheck(O != nullptr);\n\tUObject* Object = const_cast<UObject*>(O);\n";
+			if (NeedsParms(Function))
+			{
+				Cpp << "\t" << ParmsName(Native.Name, Function) << " Parms;\n";
+			}
+			Cpp << "\tif (UFunction* const Func = Object->FindFunction(" << NameVar << "))\n\t{\n";
+			for (const FParamDecl& Param : Function.Params)
+			{
+				Cpp << "\t\tParms." << Param.Name << " = " << Param.Name << ";\n";
+			}
+			Cpp << "\t\tObject->ProcessEvent(Func, " << (NeedsParms(Function) ? "&Parms" : "nullptr") << ");\n";
+			for (const FParamDecl& Param : Function.Params)
+			{
+				if (Param.bReference && !Param.bConst)
+				{
+					Cpp << "\t\t" << Param.Name << " = Parms." << Param.Name << ";\n";
+				}
+			}
+			Cpp << "\t}\n";
+			if (Function.IsNativeEvent())
+			{
+				Cpp << "\telse if (" << Native.Name << "* Native = static_cast<" << Native.Name << "*>(Object->GetNativeInterfaceAddress("
+					<< Interface.Name << "::StaticClass())))\n\t{\n\t\t" << (Function.ReturnType.empty() ? "" : "Parms.ReturnValue = ")
+					<< "Native->" << Function.Name << "_Implementation(" << ArgList(Function, "") << ");\n\t}\n";
+			}
+			if (!Function.ReturnType.empty())
+			{
+				Cpp << "\treturn Parms.ReturnValue;\n";
+			}
+			Cpp << "}\n\n";
+		}
+
+		void WriteStruct(const FClassDecl& Struct)
+		{
+			BodyMacro(Struct, {"friend struct Z_Construct_UScriptStruct_" + Struct.Name + "_Statics;", "static UScriptStruct* StaticStruct();"});
+			Cpp << "struct Z_Construct_UScriptStruct_" << Struct.Name << "_Statics\n{\n\tstatic void Build(UECodeGen::FStructBuilder& B)\n\t{\n"
+				<< "\t\t(void)B;\n";
+			for (const FPropertyDecl& Property : Struct.Properties)
+			{
+				Cpp << "\t\tB.Property<decltype(" << Struct.Name << "::" << Property.Name << ")>(" << Quote(Property.Name)
+					<< ", STRUCT_OFFSET(" << Struct.Name << ", " << Property.Name << "), " << PropertyFlags(Property) << ", "
+					<< Quote(Property.Type) << ClassFuncFor(Property.Type) << ")";
+				WritePropertyMeta(Property);
+				Cpp << ";\n";
+			}
+			Cpp << "\t}\n};\n\n";
+			Cpp << "UScriptStruct* " << Struct.Name << "::StaticStruct()\n{\n\tstatic UScriptStruct* const Struct = UECodeGen::ConstructNativeStruct("
+				<< Quote(Module.PackageName) << ", " << Quote(ShortName(Struct.Name)) << ", "
+				<< (Struct.SuperName.empty() ? "nullptr" : "&" + Struct.SuperName + "::StaticStruct") << ", GetPropertyValueOps<" << Struct.Name
+				<< ">(), &Z_Construct_UScriptStruct_" << Struct.Name << "_Statics::Build);\n\treturn Struct;\n}\n\n";
+			RegisteredStructs.push_back("&" + Struct.Name + "::StaticStruct");
+		}
+
+		static std::string List(const std::vector<std::string>& Items)
+		{
+			std::string Out = "{";
+			for (size_t Index = 0; Index < Items.size(); ++Index)
+			{
+				Out += (Index ? ", " : "") + Items[Index];
+			}
+			return Out + "}";
+		}
+
+		void WriteRegistration()
+		{
+			if (RegisteredClasses.empty() && RegisteredStructs.empty() && RegisteredEnums.empty())
+			{
+				return;
+			}
+			Cpp << "static UECodeGen::FRegisterCompiledInInfo Z_CompiledInDeferFile_" << FileId << "(" << Quote(Module.PackageName) << ",\n\t"
+				<< List(RegisteredClasses) << ",\n\t" << List(RegisteredStructs) << ",\n\t" << List(RegisteredEnums) << ");\n";
+		}
+	};
+}
+
+void ValidateHeader(const FHeaderDecl& Header)
+{
+	for (const FEnumDecl& Enum : Header.Enums)
+	{
+		CheckSpecifiers(Enum.Specifiers, KnownEnumSpecifiers, "UENUM", Enum.Line);
+	}
+	for (const FClassDecl& Class : Header.Classes)
+	{
+		if (Class.Kind == ETypeKind::Struct)
+		{
+			CheckSpecifiers(Class.Specifiers, KnownStructSpecifiers, "USTRUCT", Class.Line);
+		}
+		else if (Class.Kind != ETypeKind::NativeInterface)
+		{
+			CheckSpecifiers(Class.Specifiers, KnownClassSpecifiers, Class.Kind == ETypeKind::Interface ? "UINTERFACE" : "UCLASS", Class.Line);
+		}
+		for (const FPropertyDecl& Property : Class.Properties)
+		{
+			CheckSpecifiers(Property.Specifiers, KnownPropertySpecifiers, "UPROPERTY", Property.Line);
+			const FSpecifierList& S = Property.Specifiers;
+			const int EditKinds = S.Has("EditAnywhere") + S.Has("EditDefaultsOnly") + S.Has("EditInstanceOnly") + S.Has("VisibleAnywhere") +
+				S.Has("VisibleDefaultsOnly") + S.Has("VisibleInstanceOnly");
+			if (EditKinds > 1)
+			{
+				throw FParseError(Property.Line, Property.Name + ": only one Edit or Visible specifier is allowed");
+			}
+			if (S.Has("BlueprintReadWrite") && S.Has("BlueprintReadOnly"))
+			{
+				throw FParseError(Property.Line, Property.Name + ": BlueprintReadWrite and BlueprintReadOnly exclude each other");
+			}
+			if ((S.Has("BlueprintReadWrite") || S.Has("BlueprintReadOnly")) && Property.Access == EAccess::Private &&
+				S.Meta.find("AllowPrivateAccess") == S.Meta.end())
+			{
+				throw FParseError(Property.Line, Property.Name + ": a private member cannot be Blueprint-visible without meta=(AllowPrivateAccess)");
+			}
+		}
+		for (const FFunctionDecl& Function : Class.Functions)
+		{
+			CheckSpecifiers(Function.Specifiers, KnownFunctionSpecifiers, "UFUNCTION", Function.Line);
+			if (Function.IsNativeEvent() && Function.IsImplementableEvent())
+			{
+				throw FParseError(Function.Line, Function.Name + ": an event is either native or implementable, not both");
+			}
+			if (Function.IsEvent() && Function.bVirtual)
+			{
+				throw FParseError(Function.Line, Function.Name + ": Blueprint events must not be virtual; override " + Function.Name +
+					"_Implementation instead");
+			}
+			if (Class.Kind == ETypeKind::NativeInterface && !Function.IsEvent())
+			{
+				throw FParseError(Function.Line, Function.Name + ": reflected interface functions must be Blueprint events");
+			}
+		}
+	}
+}
+
+FGeneratedFiles WriteGenerated(const FHeaderDecl& Header, const FModuleInfo& Module, const std::string& IncludePath, const std::string& FileId)
+{
+	FWriter Writer(Header, Module, IncludePath, FileId);
+	return Writer.Write();
+}

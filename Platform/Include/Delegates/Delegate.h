@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Delegates/DelegateCombinations.h"
+#include "Delegates/DelegateSignature.h"
+#include "Delegates/IDelegateInstance.h"
+#include "Delegates/MulticastDelegate.h"

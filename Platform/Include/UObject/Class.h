@@ -1,0 +1,96 @@
+#pragma once
+
+#include "UObject/Struct.h"
+#include "UObject/ScriptStruct.h"
+#include "UObject/Function.h"
+#include "UObject/Enum.h"
+
+// An interface that a class implements: natively (the object holds the interface at PointerOffset) or
+// only in a Blueprint, where there is no native interface to reach.
+struct FImplementedInterface
+{
+	UClass* Class = nullptr;
+	int32 PointerOffset = 0;
+	bool bImplementedByK2 = false;
+};
+
+class COREUOBJECT_API UClass : public UStruct
+{
+public:
+	using Super = UStruct;
+	using ThisClass = UClass;
+	typedef void (*ClassConstructorType)(const FObjectInitializer&);
+
+	UClass();
+	static UClass* StaticClass();
+
+	ClassConstructorType ClassConstructor = nullptr;
+	EClassFlags ClassFlags = CLASS_None;
+	FName ClassConfigName;
+	TArray<FImplementedInterface> Interfaces;
+
+	UClass* GetSuperClass() const { return static_cast<UClass*>(GetSuperStruct()); }
+	bool HasAnyClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) != CLASS_None; }
+	bool HasAllClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) == Flags; }
+	EClassFlags GetClassFlags() const { return ClassFlags; }
+	bool IsNative() const { return HasAnyClassFlags(CLASS_Native); }
+	FString GetConfigName() const { return ClassConfigName.IsNone() ? FString() : ClassConfigName.ToString(); }
+	// "A" for actors, "U" for other objects, as the native class names carry it.
+	FString GetPrefixCPP() const;
+	// The nearest native class: itself for a native class, the native parent of a Blueprint class.
+	UClass* GetNativeClass() const;
+
+	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
+	template <class T>
+	T* GetDefaultObject()
+	{
+		return static_cast<T*>(GetDefaultObject());
+	}
+
+	// Own functions first, then the super class's, then those of the implemented interfaces.
+	UFunction* FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper = EIncludeSuperFlag::IncludeSuper) const;
+	void AddFunction(UFunction* Function);
+	const TArray<UFunction*>& GetOwnFunctions() const { return OwnFunctions; }
+
+	bool ImplementsInterface(const UClass* SomeInterface) const;
+	const FImplementedInterface* FindImplementedInterface(const UClass* SomeInterface) const;
+
+private:
+	TArray<UFunction*> OwnFunctions;
+	TMap<FName, UFunction*> FuncMap;
+	UObject* ClassDefaultObject = nullptr;
+};
+
+template <class T>
+UClass* StaticClass()
+{
+	return T::StaticClass();
+}
+
+// Reflected struct of a native struct type; core math types have hand-made ones.
+template <typename T>
+struct TBaseStructure
+{
+	static UScriptStruct* Get() { return T::StaticStruct(); }
+};
+
+template <>
+struct COREUOBJECT_API TBaseStructure<FVector>
+{
+	static UScriptStruct* Get();
+};
+template <>
+struct COREUOBJECT_API TBaseStructure<FVector2D>
+{
+	static UScriptStruct* Get();
+};
+template <>
+struct COREUOBJECT_API TBaseStructure<FRotator>
+{
+	static UScriptStruct* Get();
+};
+template <>
+struct COREUOBJECT_API TBaseStructure<FLinearColor>
+{
+	static UScriptStruct* Get();
+};

@@ -1,0 +1,3 @@
+#include "GameFramework/Actor.h"
+
+AActor::AActor() = default;

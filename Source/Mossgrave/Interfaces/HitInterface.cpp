@@ -1,0 +1,1 @@
+#include "Interfaces/HitInterface.h"

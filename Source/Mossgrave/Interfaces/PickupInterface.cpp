@@ -1,0 +1,1 @@
+#include "Interfaces/PickupInterface.h"

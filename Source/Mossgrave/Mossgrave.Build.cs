@@ -1,0 +1,21 @@
+using UnrealBuildTool;
+
+public class Mossgrave : ModuleRules
+{
+	public Mossgrave(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
+
+		PublicDependencyModuleNames.AddRange(new string[]
+		{
+			"Core",
+			"CoreUObject",
+			"Engine",
+			"EnhancedInput",
+			"AIModule",
+			"UMG",
+			"GeometryCollectionEngine",
+			"Niagara"
+		});
+	}
+}
