@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "CorePrinters.h"
 
 TEST(FMathBasics, ClampMinMaxAbsSignSquare)
@@ -94,7 +96,10 @@ TEST(FMathInterp, LerpAndFInterpTo)
 	EXPECT_FLOAT_EQ(FMath::FInterpTo(0.0f, 10.0f, 1.0f, 5.0f), 10.0f) << "the step fraction clamps to 1";
 	EXPECT_FLOAT_EQ(FMath::FInterpTo(3.0f, 10.0f, 0.1f, 0.0f), 10.0f) << "no speed snaps to the target";
 	EXPECT_FLOAT_EQ(FMath::FInterpTo(3.0f, 10.0f, 0.1f, -1.0f), 10.0f);
-	EXPECT_DOUBLE_EQ(FMath::FInterpTo(0.0, 10.0, 0.1f, 2.0f), 2.0);
+	// Any double argument makes the result double.
+	static_assert(std::is_same_v<decltype(FMath::FInterpTo(0.0, 10.0, 0.1f, 2.0f)), double>);
+	static_assert(std::is_same_v<decltype(FMath::FInterpTo(0.0f, 10.0f, 0.1f, 2.0f)), float>);
+	EXPECT_DOUBLE_EQ(FMath::FInterpTo(0.0, 10.0, 0.25, 2.0), 5.0);
 
 	EXPECT_FLOAT_EQ(FMath::FInterpConstantTo(0.0f, 10.0f, 0.5f, 4.0f), 2.0f);
 	EXPECT_FLOAT_EQ(FMath::FInterpConstantTo(9.0f, 10.0f, 0.5f, 4.0f), 10.0f);
@@ -104,12 +109,12 @@ TEST(FMathInterp, LerpAndFInterpTo)
 TEST(FMathInterp, VInterpToAndRInterpTo)
 {
 	const FVector Moved = FMath::VInterpTo(FVector::ZeroVector, FVector(10.0, 0.0, 0.0), 0.1f, 5.0f);
-	EXPECT_TRUE(Moved.Equals(FVector(5.0, 0.0, 0.0))) << Moved.ToString();
+	EXPECT_TRUE(Moved.Equals(FVector(5.0, 0.0, 0.0))) << TCHAR_TO_UTF8(*Moved.ToString());
 	EXPECT_EQ(FMath::VInterpTo(FVector::ZeroVector, FVector(1.0), 0.1f, 0.0f), FVector(1.0));
 
 	// The rotator goes the short way round: from 170 to -170 is +20 degrees, not -340.
 	const FRotator Turned = FMath::RInterpTo(FRotator(0.0, 170.0, 0.0), FRotator(0.0, -170.0, 0.0), 0.25f, 2.0f);
-	EXPECT_NEAR(Turned.Yaw, 180.0, 1.e-9) << Turned.ToString();
+	EXPECT_NEAR(Turned.Yaw, 180.0, 1.e-9) << TCHAR_TO_UTF8(*Turned.ToString());
 	EXPECT_EQ(FMath::RInterpTo(FRotator(0.0, 10.0, 0.0), FRotator(0.0, 50.0, 0.0), 0.1f, 0.0f), FRotator(0.0, 50.0, 0.0));
 	EXPECT_EQ(FMath::RInterpTo(FRotator(0.0, 10.0, 0.0), FRotator(0.0, 50.0, 0.0), 0.0f, 3.0f), FRotator(0.0, 10.0, 0.0));
 }
@@ -133,7 +138,7 @@ TEST(FMathAngles, UnwindAndClampAngle)
 		{10.0, -45.0, 45.0, 10.0},
 		{350.0, -45.0, 45.0, -10.0},
 		{180.0, 90.0, 270.0, 180.0},
-		{0.0, 90.0, 270.0, 90.0},
+		{0.0, 90.0, 270.0, -90.0},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -72,7 +72,7 @@ TEST(FStringPrintf, LongOutputsAreNotTruncated)
 	EXPECT_EQ(FString::Printf(TEXT("%.300f"), 1.0).Len(), 302);
 }
 
-TEST(FStringPrintf, IncompleteOrUnknownSpecsPrintAsWritten)
+TEST(FStringPrintf, IncompleteOrUnknownDirectivesPrintAsWritten)
 {
 	EXPECT_STREQ(*FString::Printf(TEXT("50%")), TEXT("50%"));
 	EXPECT_STREQ(*FString::Printf(TEXT("%y%d"), 1), TEXT("%y1"));

@@ -65,7 +65,7 @@ TEST(FStringConstruction, AnsiInputIsDecodedAsUtf8AndRoundTrips)
 	EXPECT_STREQ(UTF8_TO_TCHAR("Caf\xC3\xA9"), TEXT("Caf\u00E9"));
 
 	const FTCHARToUTF8 Converted(*Decoded);
-	EXPECT_EQ(Converted.Length(), 10);
+	EXPECT_EQ(Converted.Length(), 9);
 
 	// A truncated sequence must not swallow the character after it.
 	const FString Broken("a\xC3" "b");

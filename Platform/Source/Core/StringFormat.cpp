@@ -22,7 +22,7 @@ namespace UE::Core::Private
 			PtrDiff,   // t
 		};
 
-		struct FConversionSpec
+		struct FDirective
 		{
 			std::string Flags;
 			int32 Width = -1;
@@ -33,16 +33,16 @@ namespace UE::Core::Private
 
 		/** printf on one already-fetched value; numbers come out as ASCII, so widening is exact. */
 		template <typename ValueType>
-		void AppendFormattedNumber(std::wstring& Out, const FConversionSpec& Spec, const char* LengthText, char Conversion, ValueType Value)
+		void AppendFormattedNumber(std::wstring& Out, const FDirective& Directive, const char* LengthText, char Conversion, ValueType Value)
 		{
-			std::string NarrowFormat = "%" + Spec.Flags;
-			if (Spec.Width >= 0)
+			std::string NarrowFormat = "%" + Directive.Flags;
+			if (Directive.Width >= 0)
 			{
-				NarrowFormat += std::to_string(Spec.Width);
+				NarrowFormat += std::to_string(Directive.Width);
 			}
-			if (Spec.Precision >= 0)
+			if (Directive.Precision >= 0)
 			{
-				NarrowFormat += "." + std::to_string(Spec.Precision);
+				NarrowFormat += "." + std::to_string(Directive.Precision);
 			}
 			NarrowFormat += LengthText;
 			NarrowFormat += Conversion;
@@ -63,84 +63,84 @@ namespace UE::Core::Private
 			Out.append(HeapBuffer.begin(), HeapBuffer.begin() + Needed);
 		}
 
-		void AppendPadded(std::wstring& Out, const FConversionSpec& Spec, const std::wstring& Text)
+		void AppendPadded(std::wstring& Out, const FDirective& Directive, const std::wstring& Text)
 		{
-			const size_t Width = Spec.Width > 0 ? static_cast<size_t>(Spec.Width) : 0;
+			const size_t Width = Directive.Width > 0 ? static_cast<size_t>(Directive.Width) : 0;
 			const size_t Padding = Text.size() < Width ? Width - Text.size() : 0;
-			if (!Spec.bLeftJustify)
+			if (!Directive.bLeftJustify)
 			{
 				Out.append(Padding, L' ');
 			}
 			Out += Text;
-			if (Spec.bLeftJustify)
+			if (Directive.bLeftJustify)
 			{
 				Out.append(Padding, L' ');
 			}
 		}
 
-		void AppendSignedInteger(std::wstring& Out, const FConversionSpec& Spec, char Conversion, va_list& Args)
+		void AppendSignedInteger(std::wstring& Out, const FDirective& Directive, char Conversion, va_list& Args)
 		{
-			switch (Spec.Length)
+			switch (Directive.Length)
 			{
 			case ELengthModifier::Char:
-				AppendFormattedNumber(Out, Spec, "hh", Conversion, va_arg(Args, int));
+				AppendFormattedNumber(Out, Directive, "hh", Conversion, va_arg(Args, int));
 				break;
 			case ELengthModifier::Short:
-				AppendFormattedNumber(Out, Spec, "h", Conversion, va_arg(Args, int));
+				AppendFormattedNumber(Out, Directive, "h", Conversion, va_arg(Args, int));
 				break;
 			case ELengthModifier::Long:
-				AppendFormattedNumber(Out, Spec, "l", Conversion, va_arg(Args, long));
+				AppendFormattedNumber(Out, Directive, "l", Conversion, va_arg(Args, long));
 				break;
 			case ELengthModifier::LongLong:
-				AppendFormattedNumber(Out, Spec, "ll", Conversion, va_arg(Args, long long));
+				AppendFormattedNumber(Out, Directive, "ll", Conversion, va_arg(Args, long long));
 				break;
 			case ELengthModifier::Size:
-				AppendFormattedNumber(Out, Spec, "z", Conversion, va_arg(Args, size_t));
+				AppendFormattedNumber(Out, Directive, "z", Conversion, va_arg(Args, size_t));
 				break;
 			case ELengthModifier::IntMax:
-				AppendFormattedNumber(Out, Spec, "j", Conversion, va_arg(Args, intmax_t));
+				AppendFormattedNumber(Out, Directive, "j", Conversion, va_arg(Args, intmax_t));
 				break;
 			case ELengthModifier::PtrDiff:
-				AppendFormattedNumber(Out, Spec, "t", Conversion, va_arg(Args, ptrdiff_t));
+				AppendFormattedNumber(Out, Directive, "t", Conversion, va_arg(Args, ptrdiff_t));
 				break;
 			default:
-				AppendFormattedNumber(Out, Spec, "", Conversion, va_arg(Args, int));
+				AppendFormattedNumber(Out, Directive, "", Conversion, va_arg(Args, int));
 				break;
 			}
 		}
 
-		void AppendUnsignedInteger(std::wstring& Out, const FConversionSpec& Spec, char Conversion, va_list& Args)
+		void AppendUnsignedInteger(std::wstring& Out, const FDirective& Directive, char Conversion, va_list& Args)
 		{
-			switch (Spec.Length)
+			switch (Directive.Length)
 			{
 			case ELengthModifier::Char:
-				AppendFormattedNumber(Out, Spec, "hh", Conversion, va_arg(Args, unsigned int));
+				AppendFormattedNumber(Out, Directive, "hh", Conversion, va_arg(Args, unsigned int));
 				break;
 			case ELengthModifier::Short:
-				AppendFormattedNumber(Out, Spec, "h", Conversion, va_arg(Args, unsigned int));
+				AppendFormattedNumber(Out, Directive, "h", Conversion, va_arg(Args, unsigned int));
 				break;
 			case ELengthModifier::Long:
-				AppendFormattedNumber(Out, Spec, "l", Conversion, va_arg(Args, unsigned long));
+				AppendFormattedNumber(Out, Directive, "l", Conversion, va_arg(Args, unsigned long));
 				break;
 			case ELengthModifier::LongLong:
-				AppendFormattedNumber(Out, Spec, "ll", Conversion, va_arg(Args, unsigned long long));
+				AppendFormattedNumber(Out, Directive, "ll", Conversion, va_arg(Args, unsigned long long));
 				break;
 			case ELengthModifier::Size:
-				AppendFormattedNumber(Out, Spec, "z", Conversion, va_arg(Args, size_t));
+				AppendFormattedNumber(Out, Directive, "z", Conversion, va_arg(Args, size_t));
 				break;
 			case ELengthModifier::IntMax:
-				AppendFormattedNumber(Out, Spec, "j", Conversion, va_arg(Args, uintmax_t));
+				AppendFormattedNumber(Out, Directive, "j", Conversion, va_arg(Args, uintmax_t));
 				break;
 			case ELengthModifier::PtrDiff:
-				AppendFormattedNumber(Out, Spec, "t", Conversion, va_arg(Args, ptrdiff_t));
+				AppendFormattedNumber(Out, Directive, "t", Conversion, va_arg(Args, ptrdiff_t));
 				break;
 			default:
-				AppendFormattedNumber(Out, Spec, "", Conversion, va_arg(Args, unsigned int));
+				AppendFormattedNumber(Out, Directive, "", Conversion, va_arg(Args, unsigned int));
 				break;
 			}
 		}
 
-		void AppendString(std::wstring& Out, const FConversionSpec& Spec, bool bNarrow, va_list& Args)
+		void AppendString(std::wstring& Out, const FDirective& Directive, bool bNarrow, va_list& Args)
 		{
 			std::wstring Text;
 			if (bNarrow)
@@ -160,11 +160,11 @@ namespace UE::Core::Private
 				const TCHAR* Source = va_arg(Args, const TCHAR*);
 				Text = Source ? Source : L"(null)";
 			}
-			if (Spec.Precision >= 0 && Text.size() > static_cast<size_t>(Spec.Precision))
+			if (Directive.Precision >= 0 && Text.size() > static_cast<size_t>(Directive.Precision))
 			{
-				Text.resize(static_cast<size_t>(Spec.Precision));
+				Text.resize(static_cast<size_t>(Directive.Precision));
 			}
-			AppendPadded(Out, Spec, Text);
+			AppendPadded(Out, Directive, Text);
 		}
 
 		int32 ParseDigits(const TCHAR*& Cursor)
@@ -202,7 +202,7 @@ namespace UE::Core::Private
 				continue;
 			}
 
-			const TCHAR* const SpecStart = Cursor++;
+			const TCHAR* const DirectiveStart = Cursor++;
 			if (*Cursor == L'%')
 			{
 				Out += L'%';
@@ -210,27 +210,27 @@ namespace UE::Core::Private
 				continue;
 			}
 
-			FConversionSpec Spec;
+			FDirective Directive;
 			while (*Cursor == L'-' || *Cursor == L'+' || *Cursor == L' ' || *Cursor == L'#' || *Cursor == L'0')
 			{
-				Spec.bLeftJustify = Spec.bLeftJustify || *Cursor == L'-';
-				Spec.Flags += static_cast<char>(*Cursor++);
+				Directive.bLeftJustify = Directive.bLeftJustify || *Cursor == L'-';
+				Directive.Flags += static_cast<char>(*Cursor++);
 			}
 
 			if (*Cursor == L'*')
 			{
 				++Cursor;
-				Spec.Width = va_arg(Args, int);
-				if (Spec.Width < 0)
+				Directive.Width = va_arg(Args, int);
+				if (Directive.Width < 0)
 				{
-					Spec.bLeftJustify = true;
-					Spec.Flags += '-';
-					Spec.Width = -Spec.Width;
+					Directive.bLeftJustify = true;
+					Directive.Flags += '-';
+					Directive.Width = -Directive.Width;
 				}
 			}
 			else if (*Cursor >= L'0' && *Cursor <= L'9')
 			{
-				Spec.Width = ParseDigits(Cursor);
+				Directive.Width = ParseDigits(Cursor);
 			}
 
 			if (*Cursor == L'.')
@@ -239,11 +239,11 @@ namespace UE::Core::Private
 				if (*Cursor == L'*')
 				{
 					++Cursor;
-					Spec.Precision = va_arg(Args, int);
+					Directive.Precision = va_arg(Args, int);
 				}
 				else
 				{
-					Spec.Precision = ParseDigits(Cursor);
+					Directive.Precision = ParseDigits(Cursor);
 				}
 			}
 
@@ -251,37 +251,37 @@ namespace UE::Core::Private
 			{
 			case L'h':
 				++Cursor;
-				Spec.Length = ELengthModifier::Short;
+				Directive.Length = ELengthModifier::Short;
 				if (*Cursor == L'h')
 				{
 					++Cursor;
-					Spec.Length = ELengthModifier::Char;
+					Directive.Length = ELengthModifier::Char;
 				}
 				break;
 			case L'l':
 				++Cursor;
-				Spec.Length = ELengthModifier::Long;
+				Directive.Length = ELengthModifier::Long;
 				if (*Cursor == L'l')
 				{
 					++Cursor;
-					Spec.Length = ELengthModifier::LongLong;
+					Directive.Length = ELengthModifier::LongLong;
 				}
 				break;
 			case L'L':
 				++Cursor;
-				Spec.Length = ELengthModifier::LongDouble;
+				Directive.Length = ELengthModifier::LongDouble;
 				break;
 			case L'z':
 				++Cursor;
-				Spec.Length = ELengthModifier::Size;
+				Directive.Length = ELengthModifier::Size;
 				break;
 			case L'j':
 				++Cursor;
-				Spec.Length = ELengthModifier::IntMax;
+				Directive.Length = ELengthModifier::IntMax;
 				break;
 			case L't':
 				++Cursor;
-				Spec.Length = ELengthModifier::PtrDiff;
+				Directive.Length = ELengthModifier::PtrDiff;
 				break;
 			default:
 				break;
@@ -290,8 +290,8 @@ namespace UE::Core::Private
 			const TCHAR Conversion = *Cursor;
 			if (Conversion == 0)
 			{
-				// A specification cut off by the end of the format is printed as written.
-				Out.append(SpecStart, Cursor);
+				// A directive cut off by the end of the format is printed as written.
+				Out.append(DirectiveStart, Cursor);
 				break;
 			}
 			++Cursor;
@@ -300,13 +300,13 @@ namespace UE::Core::Private
 			{
 			case L'd':
 			case L'i':
-				AppendSignedInteger(Out, Spec, static_cast<char>(Conversion), Args);
+				AppendSignedInteger(Out, Directive, static_cast<char>(Conversion), Args);
 				break;
 			case L'u':
 			case L'x':
 			case L'X':
 			case L'o':
-				AppendUnsignedInteger(Out, Spec, static_cast<char>(Conversion), Args);
+				AppendUnsignedInteger(Out, Directive, static_cast<char>(Conversion), Args);
 				break;
 			case L'f':
 			case L'F':
@@ -316,39 +316,39 @@ namespace UE::Core::Private
 			case L'G':
 			case L'a':
 			case L'A':
-				if (Spec.Length == ELengthModifier::LongDouble)
+				if (Directive.Length == ELengthModifier::LongDouble)
 				{
-					AppendFormattedNumber(Out, Spec, "L", static_cast<char>(Conversion), va_arg(Args, long double));
+					AppendFormattedNumber(Out, Directive, "L", static_cast<char>(Conversion), va_arg(Args, long double));
 				}
 				else
 				{
-					AppendFormattedNumber(Out, Spec, "", static_cast<char>(Conversion), va_arg(Args, double));
+					AppendFormattedNumber(Out, Directive, "", static_cast<char>(Conversion), va_arg(Args, double));
 				}
 				break;
 			case L'c':
 			{
 				const int Value = va_arg(Args, int);
-				const TCHAR Char = Spec.Length == ELengthModifier::Short
+				const TCHAR Char = Directive.Length == ELengthModifier::Short
 					? static_cast<TCHAR>(static_cast<unsigned char>(Value))
 					: static_cast<TCHAR>(Value);
-				AppendPadded(Out, Spec, std::wstring(1, Char));
+				AppendPadded(Out, Directive, std::wstring(1, Char));
 				break;
 			}
 			case L's':
-				AppendString(Out, Spec, Spec.Length == ELengthModifier::Short, Args);
+				AppendString(Out, Directive, Directive.Length == ELengthModifier::Short, Args);
 				break;
 			case L'S':
-				AppendString(Out, Spec, true, Args);
+				AppendString(Out, Directive, true, Args);
 				break;
 			case L'p':
-				AppendFormattedNumber(Out, Spec, "", 'p', va_arg(Args, void*));
+				AppendFormattedNumber(Out, Directive, "", 'p', va_arg(Args, void*));
 				break;
 			case L'n':
 				// Never write through a caller's pointer from a format string.
 				(void)va_arg(Args, void*);
 				break;
 			default:
-				Out.append(SpecStart, Cursor);
+				Out.append(DirectiveStart, Cursor);
 				break;
 			}
 		}
