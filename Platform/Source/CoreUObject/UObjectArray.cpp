@@ -3,8 +3,9 @@
 
 FUObjectArray& FUObjectArray::Get()
 {
-	static FUObjectArray Instance;
-	return Instance;
+	// Never destroyed: objects live until they are collected, and the process may end with some alive.
+	static FUObjectArray* const Instance = new FUObjectArray();
+	return *Instance;
 }
 
 void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment)
