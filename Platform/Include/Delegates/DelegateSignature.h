@@ -69,6 +69,28 @@ public:
 		});
 	}
 
+	// Bound to an engine-managed object: unbound once the object is marked as garbage (destroyed).
+	template <typename UserClass>
+		requires(!std::is_const_v<UserClass>)
+	static TDelegate CreateUObject(UserClass* InUserObject, TMethodPtr<UserClass> InFunc)
+	{
+		check(InUserObject != nullptr && InFunc != nullptr);
+		return CreateObjectBinding(
+			InUserObject,
+			[InUserObject, InFunc](ParamTypes... Params) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)...); },
+			[InUserObject] { return !InUserObject->IsPendingKillOrUnreachable(); });
+	}
+
+	template <typename UserClass>
+	static TDelegate CreateUObject(const UserClass* InUserObject, TConstMethodPtr<UserClass> InFunc)
+	{
+		check(InUserObject != nullptr && InFunc != nullptr);
+		return CreateObjectBinding(
+			InUserObject,
+			[InUserObject, InFunc](ParamTypes... Params) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)...); },
+			[InUserObject] { return !InUserObject->IsPendingKillOrUnreachable(); });
+	}
+
 	template <typename FunctorType>
 	static TDelegate CreateObjectBinding(const void* InUserObject, FunctorType&& InFunctor, TFunction<bool()> InIsObjectAlive = nullptr)
 	{
@@ -98,6 +120,19 @@ public:
 	void BindRaw(const UserClass* InUserObject, TConstMethodPtr<UserClass> InFunc)
 	{
 		*this = CreateRaw(InUserObject, InFunc);
+	}
+
+	template <typename UserClass>
+		requires(!std::is_const_v<UserClass>)
+	void BindUObject(UserClass* InUserObject, TMethodPtr<UserClass> InFunc)
+	{
+		*this = CreateUObject(InUserObject, InFunc);
+	}
+
+	template <typename UserClass>
+	void BindUObject(const UserClass* InUserObject, TConstMethodPtr<UserClass> InFunc)
+	{
+		*this = CreateUObject(InUserObject, InFunc);
 	}
 
 	void Unbind()

@@ -31,7 +31,9 @@ public:
 		UClass* Valid = Get();
 		return Valid ? static_cast<T*>(Valid->GetDefaultObject()) : nullptr;
 	}
+
 	bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
+	bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
 private:
 	UClass* Class = nullptr;

@@ -101,9 +101,17 @@ namespace UECodeGen
 		else if constexpr (std::is_enum_v<T>)
 		{
 			using FUnderlying = std::underlying_type_t<T>;
-			static_assert(sizeof(FUnderlying) == 1, "reflected enum members are 8-bit");
-			return new FEnumProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, StaticEnum<T>(),
-				new FByteProperty(TEXT("UnderlyingType"), CPF_None, 0, TEXT("uint8"), nullptr));
+			FNumericProperty* Underlying = nullptr;
+			if constexpr (sizeof(FUnderlying) == 1)
+			{
+				Underlying = new FByteProperty(TEXT("UnderlyingType"), CPF_None, 0, TEXT("uint8"), nullptr);
+			}
+			else
+			{
+				static_assert(sizeof(FUnderlying) == sizeof(int32), "reflected enums are 8-bit or 32-bit");
+				Underlying = new FIntProperty(TEXT("UnderlyingType"), CPF_None, 0, TEXT("int32"));
+			}
+			return new FEnumProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, StaticEnum<T>(), Underlying);
 		}
 		else if constexpr (TIsEnumAsByte<T>::value)
 		{

@@ -2,6 +2,7 @@
 
 #include "UObject/Object.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
 
 class UPackage;
 
@@ -62,4 +63,43 @@ template <class T>
 T* FindObject(UObject* Outer, const TCHAR* Name)
 {
 	return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, Name));
+}
+
+COREUOBJECT_API DECLARE_LOG_CATEGORY_EXTERN(LogUObjectGlobals, Log, All);
+
+enum ELoadFlags : uint32
+{
+	LOAD_None = 0x00000000u,
+	// No warning when the object is not found.
+	LOAD_NoWarn = 0x00000002u,
+	LOAD_Quiet = 0x00002000u,
+};
+
+// Stand-in for the engine's package loading: brings a package ("/Game/...") and its objects into memory.
+// The content layer installs it; without one, only objects already in memory are found.
+using FLoadPackageHook = TFunction<UPackage*(const FString& LongPackageName)>;
+COREUOBJECT_API void SetLoadPackageHook(FLoadPackageHook InHook);
+
+// The package, loaded through the hook if it is not yet in memory; null if it cannot be loaded.
+COREUOBJECT_API UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 LoadFlags);
+
+// Finds the object ("/Game/Path/Asset.Object", or "/Game/Path/Asset" for the object named as its package)
+// in memory, or loads its package and finds it there. Null, with a warning unless LOAD_NoWarn, when there is
+// no such object of the class.
+COREUOBJECT_API UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename = nullptr,
+	uint32 LoadFlags = LOAD_None);
+// As StaticLoadObject for a class; a class that is not BaseClass or derived from it is an error and null.
+COREUOBJECT_API UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename = nullptr,
+	uint32 LoadFlags = LOAD_None);
+
+template <class T>
+T* LoadObject(UObject* Outer, const TCHAR* Name, const TCHAR* Filename = nullptr, uint32 LoadFlags = LOAD_None)
+{
+	return static_cast<T*>(StaticLoadObject(T::StaticClass(), Outer, Name, Filename, LoadFlags));
+}
+
+template <class T>
+UClass* LoadClass(UObject* Outer, const TCHAR* Name, const TCHAR* Filename = nullptr, uint32 LoadFlags = LOAD_None)
+{
+	return StaticLoadClass(T::StaticClass(), Outer, Name, Filename, LoadFlags);
 }

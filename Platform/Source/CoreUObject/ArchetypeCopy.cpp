@@ -7,6 +7,10 @@ namespace
 {
 	UObject* MapToInstance(UObject* Value, UObject* Object, UObject* Archetype)
 	{
+		if (Value == Archetype)
+		{
+			return Object;
+		}
 		if (!Value || !Value->IsInOuter(Archetype))
 		{
 			return Value;

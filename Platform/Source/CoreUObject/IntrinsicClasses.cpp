@@ -110,3 +110,24 @@ static UECodeGen::FRegisterCompiledInInfo Z_CompiledInDefer_CoreUObject(CoreUObj
 	{&UObject::StaticClass, &UField::StaticClass, &UStruct::StaticClass, &UScriptStruct::StaticClass, &UClass::StaticClass,
 		&UFunction::StaticClass, &UEnum::StaticClass, &UPackage::StaticClass, &UInterface::StaticClass},
 	{}, {});
+
+// What generated code calls to reach these classes from reflected references to them.
+UClass* Z_Construct_UClass_UObject_NoRegister()
+{
+	return UObject::StaticClass();
+}
+
+UClass* Z_Construct_UClass_UClass_NoRegister()
+{
+	return UClass::StaticClass();
+}
+
+UClass* Z_Construct_UClass_UPackage_NoRegister()
+{
+	return UPackage::StaticClass();
+}
+
+UClass* Z_Construct_UClass_UInterface_NoRegister()
+{
+	return UInterface::StaticClass();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "Engine/EngineTypes.h"
+#include "SceneComponent.generated.h"
+
+struct FHitResult;
+
+enum class EUpdateTransformFlags : int32
+{
+	None = 0x0,
+	SkipPhysicsUpdate = 0x1,
+	PropagateFromParent = 0x2,
+	OnlyUpdateIfUsingSocket = 0x4,
+};
+
+// A component with a place in the world: a transform relative to the component it is attached to
+// (or to the world), from which its world transform follows along the attachment chain.
+UCLASS(ClassGroup = (Utility), BlueprintType, Blueprintable)
+class ENGINE_API USceneComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	USceneComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Constructors only: names the parent (and socket) this component is attached to.
+	void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
+	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName = NAME_None);
+	void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
+
+	USceneComponent* GetAttachParent() const { return AttachParent; }
+	FName GetAttachSocketName() const { return AttachSocketName; }
+	const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
+	// Whether TestComp is this component's parent or an ancestor of it.
+	bool IsAttachedTo(const USceneComponent* TestComp) const;
+
+	// The base component has no sockets: any name means the component itself.
+	virtual FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const;
+	virtual bool DoesSocketExist(FName InSocketName) const;
+
+	void SetRelativeLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false,
+		FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeScale3D(FVector NewScale3D);
+	void SetRelativeTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+	FVector GetRelativeLocation() const { return RelativeLocation; }
+	FRotator GetRelativeRotation() const { return RelativeRotation; }
+	FVector GetRelativeScale3D() const { return RelativeScale3D; }
+	FTransform GetRelativeTransform() const;
+
+	void SetWorldLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+	void SetWorldRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+
+	// Computed from the attachment chain each time, so it always follows the parents' current places.
+	FTransform GetComponentTransform() const;
+	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
+	FRotator GetComponentRotation() const { return GetComponentTransform().Rotator(); }
+	FQuat GetComponentQuat() const { return GetComponentTransform().GetRotation(); }
+	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
+	FVector GetForwardVector() const { return GetComponentQuat().GetForwardVector(); }
+	FVector GetRightVector() const { return GetComponentQuat().GetRightVector(); }
+	FVector GetUpVector() const { return GetComponentQuat().GetUpVector(); }
+
+	// Moves by a world-space delta to a world rotation; primitive components sweep when asked.
+	bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+		EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+		EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+
+	void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
+	bool IsVisible() const { return bVisible; }
+
+	void DestroyComponent(bool bPromoteChildren = false) override;
+
+protected:
+	// Moves without sweeping; a primitive component overrides it to sweep and to update its overlaps.
+	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+		EMoveComponentFlags MoveFlags, ETeleportType Teleport);
+	// Told after this component's world transform changed, whether it moved itself or a parent did.
+	virtual void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None);
+	virtual void OnVisibilityChanged() {}
+	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
+
+private:
+	// Where this component is attached: its parent's socket, or the world's origin.
+	FTransform GetParentToWorld() const;
+	void MoveToRelative(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+		ETeleportType Teleport);
+	void PropagateTransformUpdate(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Transform, meta = (AllowPrivateAccess = "true"))
+	FVector RelativeLocation;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Transform, meta = (AllowPrivateAccess = "true"))
+	FRotator RelativeRotation;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Transform, meta = (AllowPrivateAccess = "true"))
+	FVector RelativeScale3D = FVector::OneVector;
+
+	UPROPERTY(EditAnywhere, Category = Rendering)
+	bool bVisible = true;
+
+	// Not reflected: an instance's own constructor rebuilds the attachment its archetype has.
+	USceneComponent* AttachParent = nullptr;
+	FName AttachSocketName;
+	TArray<USceneComponent*> AttachChildren;
+
+	// The exact relative values a move asked for, kept when the move lands where they say: values
+	// recovered from the world transform would carry rounding.
+	bool bHasRequestedRelative = false;
+	FVector RequestedRelativeLocation;
+	FRotator RequestedRelativeRotation;
+};

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/UObjectGlobals.h"
+#include "Templates/Casts.h"
+#include "Templates/SubclassOf.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/GameEventLog.h"
+#include "GameFramework/Actor.h"
+#include <memory>
+#include "World.generated.h"
+
+class AGameModeBase;
+class APlayerController;
+class AWorldSettings;
+class FTimerManager;
+class ULocalPlayer;
+class UPackage;
+
+// How SpawnActor makes an actor.
+struct ENGINE_API FActorSpawnParameters
+{
+	// The new actor's name; a generated unique name when none. Spawning fails if the name is taken.
+	FName Name;
+	AActor* Owner = nullptr;
+	APawn* Instigator = nullptr;
+	// Spawn-time collision checks are not made here: every method spawns where asked.
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
+	bool bNoFail = false;
+	EObjectFlags ObjectFlags = RF_Transactional;
+};
+
+// The world that actors play in: its actors in spawn order, its time, timers, game mode and players.
+UCLASS(customConstructor, config = Engine)
+class ENGINE_API UWorld : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UWorld(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+	~UWorld() override;
+
+	// A new world in its own package ("/Temp/Untitled_N" unless given one), with its world settings actor.
+	static UWorld* CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName = NAME_None,
+		UPackage* InWorldPackage = nullptr, bool bAddToRoot = true);
+	// Ends play for every actor, marks the world and everything in it as garbage and collects it.
+	void DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld = nullptr);
+
+	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+	bool IsGameWorld() const { return WorldType == EWorldType::Game || WorldType == EWorldType::PIE || WorldType == EWorldType::GamePreview; }
+	bool IsTearingDown() const { return bIsTearingDown; }
+
+	EWorldType::Type WorldType = EWorldType::None;
+
+	// Null for a null, abstract or non-actor class; begins the actor's play at once when the world has.
+	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr,
+		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+
+	template <class T>
+	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return static_cast<T*>(SpawnActor(T::StaticClass(), static_cast<FTransform const*>(nullptr), SpawnParameters));
+	}
+	template <class T>
+	T* SpawnActor(FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return static_cast<T*>(SpawnActor(T::StaticClass(), &Location, &Rotation, SpawnParameters));
+	}
+	template <class T>
+	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return IsSpawnableAs(Class, T::StaticClass())
+			? static_cast<T*>(SpawnActor(Class, static_cast<FTransform const*>(nullptr), SpawnParameters))
+			: nullptr;
+	}
+	template <class T>
+	T* SpawnActor(UClass* Class, FVector const& Location, FRotator const& Rotation,
+		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return IsSpawnableAs(Class, T::StaticClass()) ? static_cast<T*>(SpawnActor(Class, &Location, &Rotation, SpawnParameters)) : nullptr;
+	}
+	template <class T>
+	T* SpawnActor(UClass* Class, FTransform const& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return IsSpawnableAs(Class, T::StaticClass()) ? static_cast<T*>(SpawnActor(Class, &Transform, SpawnParameters)) : nullptr;
+	}
+
+	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+
+	// The actors in spawn order; destroyed actors leave the list.
+	const TArray<AActor*>& GetActors() const { return Actors; }
+
+	// Play start. The engine's map load does, in order: SetGameMode (the game mode class given, else the
+	// world settings' DefaultGameMode, else AGameModeBase), spawning the level's placed actors, the local
+	// players' arrival (their controller, HUD and pawn) and then BeginPlay.
+	bool SetGameMode(TSubclassOf<AGameModeBase> GameModeClass = nullptr);
+	APlayerController* SpawnPlayActor(ULocalPlayer* Player, ENetRole RemoteRole, FString& Error);
+	void BeginPlay();
+	bool HasBegunPlay() const { return bBegunPlay; }
+
+	// Stand-in for the engine's game instance: the world keeps its local players.
+	ULocalPlayer* CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController);
+	const TArray<ULocalPlayer*>& GetLocalPlayers() const { return LocalPlayers; }
+
+	// Stand-in for a map load of a level: the steps of play start above, with the placed actors spawned
+	// by the caller's function, and one local player.
+	bool StartPlay(TSubclassOf<AGameModeBase> GameModeClass, const TFunction<void(UWorld&)>& SpawnPlacedActors, FString& OutError);
+
+	// Advances time (dilated by the world settings' time dilation), ticks every ticking actor and then its
+	// ticking components, in spawn order, then the timers.
+	void Tick(ELevelTick TickType, float DeltaSeconds);
+	// Stand-in for the fixed-step loop of the headless game: Frames ticks of FixedDeltaSeconds each.
+	void StepFixed(int32 Frames);
+	float FixedDeltaSeconds = 1.f / 60.f;
+
+	double GetTimeSeconds() const { return TimeSeconds; }
+	double GetRealTimeSeconds() const { return RealTimeSeconds; }
+	double GetUnpausedTimeSeconds() const { return UnpausedTimeSeconds; }
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	// Stand-in for the engine's frame counter: the number of ticks this world has run.
+	uint64 GetFrameNumber() const { return FrameNumber; }
+
+	FTimerManager& GetTimerManager() const { return *TimerManager; }
+	FGameEventLog& GetEventLog() { return EventLog; }
+	const FGameEventLog& GetEventLog() const { return EventLog; }
+
+	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+	template <class T>
+	T* GetAuthGameMode() const
+	{
+		return Cast<T>(AuthorityGameMode);
+	}
+	APlayerController* GetFirstPlayerController() const;
+	template <class T>
+	T* GetFirstPlayerController() const
+	{
+		return Cast<T>(GetFirstPlayerController());
+	}
+
+private:
+	friend class AWorldSettings;
+
+	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
+	static bool IsSpawnableAs(UClass* Class, UClass* Required);
+
+	UPROPERTY(Transient)
+	TArray<AActor*> Actors;
+
+	UPROPERTY(Transient)
+	AWorldSettings* WorldSettings = nullptr;
+
+	UPROPERTY(Transient)
+	AGameModeBase* AuthorityGameMode = nullptr;
+
+	UPROPERTY(Transient)
+	TArray<ULocalPlayer*> LocalPlayers;
+
+	std::unique_ptr<FTimerManager> TimerManager;
+	FGameEventLog EventLog;
+	double TimeSeconds = 0.0;
+	double RealTimeSeconds = 0.0;
+	double UnpausedTimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.f;
+	uint64 FrameNumber = 0;
+	bool bBegunPlay = false;
+	bool bIsTearingDown = false;
+};

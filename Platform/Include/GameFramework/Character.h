@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/Pawn.h"
+#include "Character.generated.h"
+
+class UCapsuleComponent;
+class UCharacterMovementComponent;
+class USkeletalMeshComponent;
+
+// A pawn that walks: an upright capsule as its root, a skeletal mesh attached to it and a character
+// movement component.
+UCLASS(config = Game, BlueprintType, meta = (ShortTooltip = "A character is a type of Pawn that includes the ability to walk around."))
+class ENGINE_API ACharacter : public APawn
+{
+	GENERATED_BODY()
+
+public:
+	ACharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	static FName MeshComponentName;
+	static FName CharacterMovementComponentName;
+	static FName CapsuleComponentName;
+
+	USkeletalMeshComponent* GetMesh() const { return Mesh; }
+	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
+	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
+
+	// Asks for a jump: the movement component decides whether the character leaves the ground.
+	UFUNCTION(BlueprintCallable, Category = Character)
+	virtual void Jump();
+
+	UFUNCTION(BlueprintCallable, Category = Character)
+	virtual void StopJumping();
+
+	// Whether a jump would be made now: on the ground, or in the air with jumps of JumpMaxCount left.
+	UFUNCTION(BlueprintCallable, Category = Character)
+	bool CanJump() const;
+
+	virtual void ResetJumpState();
+
+	// Held while the jump input is down.
+	UPROPERTY(BlueprintReadOnly, Category = Character)
+	bool bPressedJump = false;
+
+	UPROPERTY(Transient, BlueprintReadOnly, VisibleInstanceOnly, Category = Character)
+	float JumpKeyHoldTime = 0.f;
+
+	// How many jumps, the first one included, the character can make before it lands again.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Character)
+	int32 JumpMaxCount = 1;
+
+	UPROPERTY(VisibleInstanceOnly, BlueprintReadOnly, Category = Character)
+	int32 JumpCurrentCount = 0;
+
+protected:
+	UFUNCTION(BlueprintNativeEvent, Category = Character)
+	bool CanJumpInternal() const;
+
+	bool JumpIsAllowedInternal() const;
+
+private:
+	UPROPERTY(Category = Character, VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
+	USkeletalMeshComponent* Mesh = nullptr;
+
+	UPROPERTY(Category = Character, VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
+	UCharacterMovementComponent* CharacterMovement = nullptr;
+
+	UPROPERTY(Category = Character, VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
+	UCapsuleComponent* CapsuleComponent = nullptr;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/Actor.h"
+#include "Controller.generated.h"
+
+class APawn;
+class APlayerController;
+
+// What possesses a pawn and directs it: a player or an AI. It holds the control rotation, the
+// direction the pawn is told to look.
+UCLASS(abstract, notplaceable, NotBlueprintable)
+class ENGINE_API AController : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Takes control of the pawn, from its previous controller if it had one.
+	virtual void Possess(APawn* InPawn);
+	virtual void UnPossess();
+
+	APawn* GetPawn() const { return Pawn; }
+	template <class T>
+	T* GetPawn() const
+	{
+		return Cast<T>(Pawn);
+	}
+	virtual void SetPawn(APawn* InPawn);
+
+	virtual FRotator GetControlRotation() const { return ControlRotation; }
+	virtual void SetControlRotation(const FRotator& NewRotation);
+
+	virtual bool IsPlayerController() const { return false; }
+	// True in a standalone game: every controller is on this machine.
+	virtual bool IsLocalController() const { return true; }
+	bool IsLocalPlayerController() const { return IsPlayerController() && IsLocalController(); }
+	virtual bool IsMoveInputIgnored() const { return false; }
+	virtual bool IsLookInputIgnored() const { return false; }
+
+	// A destroyed controller lets its pawn go.
+	void Destroyed() override;
+
+protected:
+	virtual void OnPossess(APawn* InPawn);
+	virtual void OnUnPossess();
+
+	UPROPERTY(Transient)
+	FRotator ControlRotation;
+
+private:
+	UPROPERTY()
+	APawn* Pawn = nullptr;
+};

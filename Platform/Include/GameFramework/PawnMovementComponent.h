@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "GameFramework/MovementComponent.h"
+#include "PawnMovementComponent.generated.h"
+
+class APawn;
+
+// Movement of a pawn: its owner, whose pending movement input it turns into motion.
+UCLASS(abstract)
+class ENGINE_API UPawnMovementComponent : public UMovementComponent
+{
+	GENERATED_BODY()
+
+public:
+	UPawnMovementComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|PawnMovement")
+	APawn* GetPawnOwner() const { return PawnOwner; }
+
+	// Also takes the pawn that owns the component.
+	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
+
+protected:
+	UPROPERTY(Transient)
+	APawn* PawnOwner = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "GameFramework/Character.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "GameFramework/CharacterMovementComponent.h"
+
+FName ACharacter::MeshComponentName(TEXT("CharacterMesh0"));
+FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
+FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
+
+ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
+	CapsuleComponent->InitCapsuleSize(34.f, 88.f);
+	// The engine's "Pawn" collision profile.
+	CapsuleComponent->SetCollisionObjectType(ECC_Pawn);
+	CapsuleComponent->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	CapsuleComponent->SetCollisionResponseToAllChannels(ECR_Block);
+	CapsuleComponent->SetCollisionResponseToChannel(ECC_Visibility, ECR_Ignore);
+	RootComponent = CapsuleComponent;
+
+	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);
+	CharacterMovement->SetUpdatedComponent(CapsuleComponent);
+
+	Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(MeshComponentName);
+	Mesh->SetupAttachment(CapsuleComponent);
+	// The engine's "CharacterMesh" collision profile: a pawn for queries that lets pawns and vehicles pass.
+	Mesh->SetCollisionObjectType(ECC_Pawn);
+	Mesh->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Mesh->SetCollisionResponseToAllChannels(ECR_Block);
+	Mesh->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
+	Mesh->SetCollisionResponseToChannel(ECC_Vehicle, ECR_Ignore);
+	Mesh->SetGenerateOverlapEvents(false);
+}
+
+void ACharacter::Jump()
+{
+	bPressedJump = true;
+	JumpKeyHoldTime = 0.f;
+}
+
+void ACharacter::StopJumping()
+{
+	bPressedJump = false;
+	ResetJumpState();
+}
+
+bool ACharacter::CanJump() const
+{
+	return CanJumpInternal();
+}
+
+void ACharacter::ResetJumpState()
+{
+	bPressedJump = false;
+	JumpKeyHoldTime = 0.f;
+	if (CharacterMovement && !CharacterMovement->IsFalling())
+	{
+		JumpCurrentCount = 0;
+	}
+}
+
+bool ACharacter::CanJumpInternal_Implementation() const
+{
+	return JumpIsAllowedInternal();
+}
+
+bool ACharacter::JumpIsAllowedInternal() const
+{
+	if (!CharacterMovement || !(CharacterMovement->IsMovingOnGround() || CharacterMovement->IsFalling()))
+	{
+		return false;
+	}
+	// The first jump cannot be made in the air: falling off a ledge uses it up.
+	if (JumpCurrentCount == 0 && CharacterMovement->IsFalling())
+	{
+		return JumpCurrentCount + 1 < JumpMaxCount;
+	}
+	return JumpCurrentCount < JumpMaxCount;
+}

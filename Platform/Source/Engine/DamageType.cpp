@@ -1,0 +1,6 @@
+#include "GameFramework/DamageType.h"
+
+UDamageType::UDamageType(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,71 @@
+#include "Kismet/GameplayStatics.h"
+#include "Engine/DamageEvents.h"
+#include "Engine/World.h"
+#include "EngineUtils.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/WorldSettings.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogGameplayStatics, Log, All);
+
+namespace
+{
+	UWorld* WorldOf(const UObject* WorldContextObject)
+	{
+		return WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	}
+}
+
+float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser,
+	TSubclassOf<UDamageType> DamageTypeClass)
+{
+	if (!DamagedActor || BaseDamage == 0.f)
+	{
+		return 0.f;
+	}
+	const TSubclassOf<UDamageType> ValidDamageTypeClass = DamageTypeClass ? DamageTypeClass : TSubclassOf<UDamageType>(UDamageType::StaticClass());
+	const FDamageEvent DamageEvent(ValidDamageTypeClass);
+	return DamagedActor->TakeDamage(BaseDamage, DamageEvent, EventInstigator, DamageCauser);
+}
+
+void UGameplayStatics::SetGlobalTimeDilation(const UObject* WorldContextObject, float TimeDilation)
+{
+	UWorld* World = WorldOf(WorldContextObject);
+	AWorldSettings* Settings = World ? World->GetWorldSettings(false, false) : nullptr;
+	if (!Settings)
+	{
+		return;
+	}
+	const float Actual = Settings->SetTimeDilation(TimeDilation);
+	if (Actual != TimeDilation)
+	{
+		UE_LOG(LogGameplayStatics, Warning, TEXT("Time Dilation must be between %f and %f.  Clamped value to that range."),
+			Settings->MinGlobalTimeDilation, Settings->MaxGlobalTimeDilation);
+	}
+}
+
+float UGameplayStatics::GetGlobalTimeDilation(const UObject* WorldContextObject)
+{
+	UWorld* World = WorldOf(WorldContextObject);
+	AWorldSettings* Settings = World ? World->GetWorldSettings(false, false) : nullptr;
+	return Settings ? Settings->TimeDilation : 1.f;
+}
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	int32 Index = 0;
+	for (TActorIterator<APlayerController> It(WorldOf(WorldContextObject)); It; ++It)
+	{
+		if (Index++ == PlayerIndex)
+		{
+			return *It;
+		}
+	}
+	return nullptr;
+}
+
+APawn* UGameplayStatics::GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	APlayerController* Controller = GetPlayerController(WorldContextObject, PlayerIndex);
+	return Controller ? Controller->GetPawn() : nullptr;
+}

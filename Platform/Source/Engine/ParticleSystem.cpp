@@ -1,0 +1,3 @@
+#include "Particles/ParticleSystem.h"
+
+UParticleSystem::UParticleSystem() = default;

@@ -1,0 +1,161 @@
+#include "GameFramework/Pawn.h"
+#include "Components/InputComponent.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/PlayerController.h"
+
+APawn::APawn(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	PrimaryActorTick.bCanEverTick = true;
+}
+
+void APawn::PossessedBy(AController* NewController)
+{
+	Controller = NewController;
+	SetOwner(NewController);
+	if (APlayerController* PlayerController = Cast<APlayerController>(NewController); PlayerController && PlayerController->IsLocalController())
+	{
+		PawnClientRestart();
+	}
+}
+
+void APawn::UnPossessed()
+{
+	SetOwner(nullptr);
+	Controller = nullptr;
+	DestroyPlayerInputComponent();
+}
+
+bool APawn::IsPlayerControlled() const
+{
+	return Controller && Controller->IsPlayerController();
+}
+
+bool APawn::IsLocallyControlled() const
+{
+	return Controller && Controller->IsLocalController();
+}
+
+void APawn::PawnClientRestart()
+{
+	if (!InputComponent)
+	{
+		InputComponent = CreatePlayerInputComponent();
+		if (InputComponent)
+		{
+			SetupPlayerInputComponent(InputComponent);
+			InputComponent->RegisterComponent();
+		}
+	}
+}
+
+UInputComponent* APawn::CreatePlayerInputComponent()
+{
+	return NewObject<UInputComponent>(this, UInputComponent::GetDefaultInputComponentClass(),
+		MakeUniqueObjectName(this, UInputComponent::StaticClass(), FName(TEXT("PawnInputComponent"))));
+}
+
+void APawn::DestroyPlayerInputComponent()
+{
+	if (InputComponent)
+	{
+		InputComponent->DestroyComponent();
+		InputComponent = nullptr;
+	}
+}
+
+void APawn::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
+{
+	(void)PlayerInputComponent;
+}
+
+void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)
+{
+	Internal_AddMovementInput(WorldDirection * ScaleValue, bForce);
+}
+
+void APawn::Internal_AddMovementInput(FVector WorldAccel, bool bForce)
+{
+	if (bForce || !IsMoveInputIgnored())
+	{
+		ControlInputVector += WorldAccel;
+	}
+}
+
+FVector APawn::ConsumeMovementInputVector()
+{
+	return Internal_ConsumeMovementInputVector();
+}
+
+FVector APawn::Internal_ConsumeMovementInputVector()
+{
+	LastControlInputVector = ControlInputVector;
+	ControlInputVector = FVector::ZeroVector;
+	return LastControlInputVector;
+}
+
+bool APawn::IsMoveInputIgnored() const
+{
+	return Controller && Controller->IsMoveInputIgnored();
+}
+
+void APawn::AddControllerPitchInput(float Val)
+{
+	if (Val != 0.f && Controller && Controller->IsLocalPlayerController())
+	{
+		static_cast<APlayerController*>(Controller)->AddPitchInput(Val);
+	}
+}
+
+void APawn::AddControllerYawInput(float Val)
+{
+	if (Val != 0.f && Controller && Controller->IsLocalPlayerController())
+	{
+		static_cast<APlayerController*>(Controller)->AddYawInput(Val);
+	}
+}
+
+void APawn::AddControllerRollInput(float Val)
+{
+	if (Val != 0.f && Controller && Controller->IsLocalPlayerController())
+	{
+		static_cast<APlayerController*>(Controller)->AddRollInput(Val);
+	}
+}
+
+FRotator APawn::GetControlRotation() const
+{
+	return Controller ? Controller->GetControlRotation() : FRotator::ZeroRotator;
+}
+
+void APawn::FaceRotation(FRotator NewControlRotation, float DeltaTime)
+{
+	(void)DeltaTime;
+	if (!bUseControllerRotationPitch && !bUseControllerRotationYaw && !bUseControllerRotationRoll)
+	{
+		return;
+	}
+	const FRotator CurrentRotation = GetActorRotation();
+	if (!bUseControllerRotationPitch)
+	{
+		NewControlRotation.Pitch = CurrentRotation.Pitch;
+	}
+	if (!bUseControllerRotationYaw)
+	{
+		NewControlRotation.Yaw = CurrentRotation.Yaw;
+	}
+	if (!bUseControllerRotationRoll)
+	{
+		NewControlRotation.Roll = CurrentRotation.Roll;
+	}
+	SetActorRotation(NewControlRotation);
+}
+
+void APawn::Destroyed()
+{
+	if (Controller)
+	{
+		Controller->UnPossess();
+	}
+	Super::Destroyed();
+}

@@ -1,0 +1,44 @@
+#include "Engine/SkeletalMesh.h"
+
+USkeletalMesh::USkeletalMesh() = default;
+
+const FSkeletalMeshSocketInfo* USkeletalMesh::FindSocketInfo(FName InSocketName) const
+{
+	if (InSocketName.IsNone())
+	{
+		return nullptr;
+	}
+	return Sockets.FindByPredicate([InSocketName](const FSkeletalMeshSocketInfo& Socket) { return Socket.SocketName == InSocketName; });
+}
+
+int32 USkeletalMesh::GetBoneIndex(FName InBoneName) const
+{
+	if (InBoneName.IsNone())
+	{
+		return INDEX_NONE;
+	}
+	return Bones.IndexOfByPredicate([InBoneName](const FSkeletalMeshBoneInfo& Bone) { return Bone.BoneName == InBoneName; });
+}
+
+FName USkeletalMesh::GetBoneName(int32 BoneIndex) const
+{
+	return Bones.IsValidIndex(BoneIndex) ? Bones[BoneIndex].BoneName : NAME_None;
+}
+
+FTransform USkeletalMesh::GetRefBoneComponentTransform(int32 BoneIndex) const
+{
+	FTransform Result = FTransform::Identity;
+	// Walks toward the root; a parent listed after its child or a cycle ends the walk.
+	for (int32 Index = BoneIndex, Steps = 0; Bones.IsValidIndex(Index) && Steps < Bones.Num(); ++Steps)
+	{
+		Result = Result * Bones[Index].GetLocalTransform();
+		const int32 ParentIndex = GetBoneIndex(Bones[Index].ParentBoneName);
+		Index = ParentIndex < Index ? ParentIndex : INDEX_NONE;
+	}
+	return Result;
+}
+
+FTransform USkeletalMesh::GetSocketComponentTransform(const FSkeletalMeshSocketInfo& Socket) const
+{
+	return Socket.GetSocketLocalTransform() * GetRefBoneComponentTransform(GetBoneIndex(Socket.BoneName));
+}

@@ -1,0 +1,3 @@
+#include "Sound/SoundBase.h"
+
+USoundBase::USoundBase() = default;

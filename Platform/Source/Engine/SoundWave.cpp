@@ -1,0 +1,3 @@
+#include "Sound/SoundWave.h"
+
+USoundWave::USoundWave() = default;

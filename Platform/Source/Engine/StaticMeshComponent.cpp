@@ -1,0 +1,19 @@
+#include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMesh.h"
+
+UStaticMeshComponent::UStaticMeshComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	// The engine's "BlockAllDynamic" collision profile.
+	SetCollisionObjectType(ECC_WorldDynamic);
+}
+
+bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
+{
+	if (NewMesh == StaticMesh)
+	{
+		return false;
+	}
+	StaticMesh = NewMesh;
+	return true;
+}

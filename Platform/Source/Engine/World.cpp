@@ -1,0 +1,322 @@
+#include "Engine/World.h"
+#include "Engine/LocalPlayer.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/WorldSettings.h"
+#include "TimerManager.h"
+#include "UObject/Package.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Warning, All);
+
+namespace
+{
+	const FName NAME_SpawnRecord(TEXT("Spawn"));
+	const FName NAME_DestroyRecord(TEXT("Destroy"));
+}
+
+UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+	, TimerManager(std::make_unique<FTimerManager>(this))
+	, EventLog(this)
+{
+}
+
+UWorld::~UWorld() = default;
+
+UWorld* UWorld::CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName, UPackage* InWorldPackage,
+	bool bAddToRoot)
+{
+	(void)bInformEngineOfWorld;
+	(void)bAddToRoot;
+	UPackage* Package = InWorldPackage;
+	for (int32 Index = 0; !Package; ++Index)
+	{
+		const FString PackageName = FString::Printf(TEXT("/Temp/Untitled_%d"), Index);
+		if (!FindPackage(nullptr, *PackageName))
+		{
+			Package = CreatePackage(*PackageName);
+		}
+	}
+	UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), WorldName.IsNone() ? FName(TEXT("Untitled")) : WorldName,
+		RF_Public | RF_Standalone);
+	World->WorldType = InWorldType;
+	FActorSpawnParameters Params;
+	Params.Name = FName(TEXT("WorldSettings"));
+	World->WorldSettings = World->SpawnActor<AWorldSettings>(Params);
+	return World;
+}
+
+void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld)
+{
+	(void)bInformEngineOfWorld;
+	(void)NewWorld;
+	if (bIsTearingDown)
+	{
+		return;
+	}
+	bIsTearingDown = true;
+	for (AActor* Actor : TArray<AActor*>(Actors))
+	{
+		if (Actor)
+		{
+			Actor->RouteEndPlay(EEndPlayReason::Quit);
+		}
+	}
+	for (ULocalPlayer* Player : LocalPlayers)
+	{
+		if (Player)
+		{
+			Player->PlayerRemoved();
+		}
+	}
+	// Everything in the world has it as an outer, so it all goes with it.
+	MarkAsGarbage();
+	CollectGarbage();
+}
+
+bool UWorld::IsSpawnableAs(UClass* Class, UClass* Required)
+{
+	if (Class && !Class->IsChildOf(Required))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because %s is not a %s"), *Class->GetName(), *Required->GetName());
+		return false;
+	}
+	return true;
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, FVector const* Location, FRotator const* Rotation, const FActorSpawnParameters& SpawnParameters)
+{
+	const FTransform Transform(Rotation ? *Rotation : FRotator::ZeroRotator, Location ? *Location : FVector::ZeroVector);
+	return SpawnActor(Class, &Transform, SpawnParameters);
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters)
+{
+	if (!Class)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was specified"));
+		return nullptr;
+	}
+	if (!Class->IsChildOf(AActor::StaticClass()))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because %s is not an actor class"), *Class->GetName());
+		return nullptr;
+	}
+	if (Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because class %s is abstract"), *Class->GetName());
+		return nullptr;
+	}
+	if (bIsTearingDown)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the world %s is being torn down"), *GetName());
+		return nullptr;
+	}
+	if (!SpawnParameters.Name.IsNone() && StaticFindObjectFast(nullptr, this, SpawnParameters.Name))
+	{
+		UE_LOG(LogSpawn, Error, TEXT("An actor of name '%s' already exists in world '%s'"), *SpawnParameters.Name.ToString(), *GetPathName());
+		return nullptr;
+	}
+	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
+	Actors.Add(Actor);
+	Actor->PostSpawnInitialize(Transform ? *Transform : FTransform::Identity, SpawnParameters.Owner, SpawnParameters.Instigator);
+	const FVector Location = Actor->GetActorLocation();
+	EventLog.Record(NAME_SpawnRecord, Actor, Class->GetName(), &Location);
+	if (bBegunPlay)
+	{
+		Actor->DispatchBeginPlay();
+	}
+	return Actor;
+}
+
+bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel)
+{
+	(void)bNetForce;
+	(void)bShouldModifyLevel;
+	check(Actor);
+	if (Actor->bActorIsBeingDestroyed || Actor->IsPendingKillOrUnreachable())
+	{
+		return true;
+	}
+	if (Actor->GetWorld() != this)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("Destroying %s in a world it is not in"), *Actor->GetPathName());
+		return false;
+	}
+	if (Actor == WorldSettings && !bIsTearingDown)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("The world settings actor %s cannot be destroyed"), *Actor->GetPathName());
+		return false;
+	}
+	Actor->bActorIsBeingDestroyed = true;
+	const FVector Location = Actor->GetActorLocation();
+	EventLog.Record(NAME_DestroyRecord, Actor, Actor->GetClass()->GetName(), &Location);
+	Actor->Destroyed();
+	// In case an override of Destroyed did not call its base.
+	Actor->RouteEndPlay(EEndPlayReason::Destroyed);
+	Actor->SetOwner(nullptr);
+	TimerManager->ClearAllTimersForObject(Actor);
+	for (UActorComponent* Component : Actor->GetComponents())
+	{
+		TimerManager->ClearAllTimersForObject(Component);
+	}
+	Actor->UnregisterAllComponents();
+	Actors.Remove(Actor);
+	for (UActorComponent* Component : Actor->GetComponents())
+	{
+		Component->MarkAsGarbage();
+	}
+	Actor->MarkAsGarbage();
+	return true;
+}
+
+bool UWorld::SetGameMode(TSubclassOf<AGameModeBase> GameModeClass)
+{
+	if (AuthorityGameMode)
+	{
+		return true;
+	}
+	UClass* Class = *GameModeClass;
+	if (!Class && WorldSettings)
+	{
+		Class = *WorldSettings->DefaultGameMode;
+	}
+	FActorSpawnParameters Params;
+	Params.ObjectFlags = RF_Transient;
+	AuthorityGameMode = SpawnActor<AGameModeBase>(Class ? Class : AGameModeBase::StaticClass(), Params);
+	return AuthorityGameMode != nullptr;
+}
+
+APlayerController* UWorld::SpawnPlayActor(ULocalPlayer* Player, ENetRole RemoteRole, FString& Error)
+{
+	Error.Empty();
+	if (!AuthorityGameMode)
+	{
+		Error = TEXT("the world has no game mode");
+		return nullptr;
+	}
+	APlayerController* Controller = AuthorityGameMode->Login(Player, RemoteRole, FString(), FString(), Error);
+	if (!Controller)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("Login failed: %s"), *Error);
+		return nullptr;
+	}
+	Controller->SetPlayer(Player);
+	AuthorityGameMode->PostLogin(Controller);
+	return Controller;
+}
+
+void UWorld::BeginPlay()
+{
+	if (bBegunPlay)
+	{
+		return;
+	}
+	if (AuthorityGameMode)
+	{
+		AuthorityGameMode->StartPlay();
+	}
+	else if (WorldSettings)
+	{
+		WorldSettings->NotifyBeginPlay();
+	}
+}
+
+ULocalPlayer* UWorld::CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController)
+{
+	ULocalPlayer* Player = NewObject<ULocalPlayer>(this, ULocalPlayer::StaticClass());
+	Player->SetControllerId(ControllerId);
+	LocalPlayers.Add(Player);
+	Player->PlayerAdded(ControllerId);
+	if (bSpawnPlayerController && !Player->SpawnPlayActor(FString(), OutError, this))
+	{
+		Player->PlayerRemoved();
+		LocalPlayers.Remove(Player);
+		Player->MarkAsGarbage();
+		return nullptr;
+	}
+	return Player;
+}
+
+bool UWorld::StartPlay(TSubclassOf<AGameModeBase> GameModeClass, const TFunction<void(UWorld&)>& SpawnPlacedActors, FString& OutError)
+{
+	if (!SetGameMode(GameModeClass))
+	{
+		OutError = TEXT("the game mode could not be spawned");
+		return false;
+	}
+	if (SpawnPlacedActors)
+	{
+		SpawnPlacedActors(*this);
+	}
+	if (!CreateLocalPlayer(0, OutError, true))
+	{
+		return false;
+	}
+	BeginPlay();
+	return true;
+}
+
+void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
+{
+	++FrameNumber;
+	const float RealDeltaSeconds = DeltaSeconds;
+	if (WorldSettings)
+	{
+		DeltaSeconds *= WorldSettings->GetEffectiveTimeDilation();
+	}
+	RealTimeSeconds += RealDeltaSeconds;
+	UnpausedTimeSeconds += DeltaSeconds;
+	TimeSeconds += DeltaSeconds;
+	DeltaTimeSeconds = DeltaSeconds;
+	if (TickType == LEVELTICK_TimeOnly)
+	{
+		return;
+	}
+	for (AActor* Actor : TArray<AActor*>(Actors))
+	{
+		if (!Actor || Actor->IsActorBeingDestroyed() || Actor->IsPendingKillOrUnreachable())
+		{
+			continue;
+		}
+		if (Actor->PrimaryActorTick.ShouldTick())
+		{
+			Actor->PrimaryActorTick.ExecuteTick(DeltaSeconds, TickType);
+		}
+		for (UActorComponent* Component : TArray<UActorComponent*>(Actor->GetComponents()))
+		{
+			if (Component->PrimaryComponentTick.ShouldTick())
+			{
+				Component->PrimaryComponentTick.ExecuteTick(DeltaSeconds, TickType);
+			}
+		}
+	}
+	TimerManager->Tick(DeltaSeconds);
+}
+
+void UWorld::StepFixed(int32 Frames)
+{
+	for (int32 Frame = 0; Frame < Frames; ++Frame)
+	{
+		Tick(LEVELTICK_All, FixedDeltaSeconds);
+	}
+}
+
+AWorldSettings* UWorld::GetWorldSettings(bool bCheckStreamingPersistent, bool bChecked) const
+{
+	(void)bCheckStreamingPersistent;
+	checkf(!bChecked || WorldSettings, TEXT("The world %s has no world settings"), *GetPathName());
+	return WorldSettings;
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	for (AActor* Actor : Actors)
+	{
+		if (APlayerController* Controller = Cast<APlayerController>(Actor); Controller && !Controller->IsActorBeingDestroyed())
+		{
+			return Controller;
+		}
+	}
+	return nullptr;
+}

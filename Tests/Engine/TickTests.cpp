@@ -1,0 +1,117 @@
+#include "CorePrinters.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "FixtureJournal.h"
+#include "Kismet/GameplayStatics.h"
+#include "TickFixtures.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
+#include "WorldTestSupport.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	class TickTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { FixtureJournal().Empty(); }
+		FTestWorld World;
+	};
+
+	UBlueprintGeneratedClass* MakeBlueprint(const TCHAR* Name, UClass* Parent)
+	{
+		UPackage* Package = CreatePackage(*(FString(TEXT("/Game/EngineTests/")) + Name));
+		return UBlueprintGeneratedClass::Create(Package, FName(*(FString(Name) + TEXT("_C"))), Parent);
+	}
+}
+
+TEST_F(TickTest, ActorsAndComponentsTickOnlyIfTheyCanAndOnlyOncePlaying)
+{
+	ATickingActor* Ticking = World.Spawn<ATickingActor>();
+	AIdleActor* Idle = World.Spawn<AIdleActor>();
+	World.Step(2);
+	EXPECT_EQ(Ticking->Ticks, 0) << "no ticks before play begins";
+	EXPECT_EQ(Ticking->Ticker->Ticks, 0);
+
+	World.BeginPlay();
+	World.Step(3);
+	EXPECT_EQ(Ticking->Ticks, 3);
+	EXPECT_FLOAT_EQ(Ticking->LastDeltaSeconds, 1.f / 60.f);
+	EXPECT_EQ(Ticking->Ticker->Ticks, 3);
+	EXPECT_EQ(Ticking->Idle->Ticks, 0) << "its bCanEverTick is not set";
+	EXPECT_EQ(Idle->Ticks, 0) << "its bCanEverTick is not set";
+	EXPECT_EQ(Idle->Ticker->Ticks, 3) << "a component ticks even when its actor cannot";
+}
+
+TEST_F(TickTest, TheActorTicksBeforeItsComponentsEachFrame)
+{
+	World.BeginPlay();
+	World.Spawn<ATickingActor>();
+	FixtureJournal().Empty();
+	World.Step(2);
+	EXPECT_EQ(FixtureJournal(), (TArray<FString>{TEXT("Actor Tick"), TEXT("Ticker Tick"), TEXT("Actor Tick"), TEXT("Ticker Tick")}));
+}
+
+TEST_F(TickTest, DisabledTickFunctionsDoNotTick)
+{
+	World.BeginPlay();
+	ATickingActor* Actor = World.Spawn<ATickingActor>();
+	Actor->SetActorTickEnabled(false);
+	Actor->Ticker->SetComponentTickEnabled(false);
+	World.Step(2);
+	EXPECT_EQ(Actor->Ticks, 0);
+	EXPECT_EQ(Actor->Ticker->Ticks, 0);
+	Actor->SetActorTickEnabled(true);
+	World.Step(1);
+	EXPECT_EQ(Actor->Ticks, 1);
+	EXPECT_EQ(Actor->Ticker->Ticks, 0);
+}
+
+TEST_F(TickTest, BaseTickAndBeginPlayRunTheContentEvents)
+{
+	UBlueprintGeneratedClass* Blueprint = MakeBlueprint(TEXT("BP_TickingActor"), ATickingActor::StaticClass());
+	int32 ScriptBeginPlays = 0;
+	TArray<float> ScriptDeltas;
+	ASSERT_NE(Blueprint->OverrideEvent(FName(TEXT("ReceiveBeginPlay")), [&ScriptBeginPlays](UObject*, void*) { ++ScriptBeginPlays; }), nullptr);
+	UFunction* TickEvent = Blueprint->OverrideEvent(FName(TEXT("ReceiveTick")), [&ScriptDeltas](UObject* Context, void* Parms) {
+		FProperty* Delta = Context->FindFunction(FName(TEXT("ReceiveTick")))->FindPropertyByName(FName(TEXT("DeltaSeconds")));
+		ScriptDeltas.Add(*Delta->ContainerPtrToValuePtr<float>(Parms));
+	});
+	ASSERT_NE(TickEvent, nullptr);
+
+	World.BeginPlay();
+	ATickingActor* Actor = World->SpawnActor<ATickingActor>(Blueprint);
+	ASSERT_NE(Actor, nullptr);
+	EXPECT_EQ(ScriptBeginPlays, 1);
+	World.Step(2);
+	// The fixture's Tick calls the base first, which runs the content's Tick.
+	EXPECT_EQ(Actor->Ticks, 2);
+	EXPECT_EQ(ScriptDeltas, (TArray<float>{1.f / 60.f, 1.f / 60.f}));
+	EXPECT_EQ(Actor->Ticker->Ticks, 2) << "the Blueprint instance has its own ticking component";
+}
+
+TEST_F(TickTest, TimeDilationSlowsWorldTimeButNotRealTime)
+{
+	World.BeginPlay();
+	ATickingActor* Actor = World.Spawn<ATickingActor>();
+	UGameplayStatics::SetGlobalTimeDilation(Actor, 0.5f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(World.Get()), 0.5f);
+	World.Step(60);
+	EXPECT_NEAR(World->GetTimeSeconds(), 0.5, 1e-5);
+	EXPECT_NEAR(World->GetRealTimeSeconds(), 1.0, 1e-5);
+	EXPECT_FLOAT_EQ(World->GetDeltaSeconds(), 0.5f / 60.f);
+	EXPECT_FLOAT_EQ(Actor->LastDeltaSeconds, 0.5f / 60.f);
+	EXPECT_EQ(World->GetFrameNumber(), 60u);
+}
+
+TEST(TimeDilation, IsClampedToTheWorldSettingsBounds)
+{
+	FTestWorld World;
+	FLogCapture Log;
+	UGameplayStatics::SetGlobalTimeDilation(World.Get(), 100.f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(World.Get()), 20.f);
+	UGameplayStatics::SetGlobalTimeDilation(World.Get(), 0.f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(World.Get()), 0.0001f);
+	EXPECT_EQ(Log.CountAtOrAbove(ELogVerbosity::Warning), 2);
+	UGameplayStatics::SetGlobalTimeDilation(nullptr, 2.f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(nullptr), 1.f);
+}

@@ -1,0 +1,248 @@
+#include "CorePrinters.h"
+#include "Kismet/GameplayStatics.h"
+#include "TickFixtures.h"
+#include "TimerManager.h"
+#include "WorldTestSupport.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	class WorldTimerTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			World.BeginPlay();
+			Target = World.Spawn<ATimerTarget>();
+		}
+
+		FTimerManager& Timers() const { return World->GetTimerManager(); }
+		int32 Fires() const { return Target->Fired.Num(); }
+
+		FTestWorld World;
+		ATimerTarget* Target = nullptr;
+		FTimerHandle Handle;
+	};
+}
+
+TEST_F(WorldTimerTest, OneShotFiresOnceAtItsTime)
+{
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 1.f);
+	EXPECT_TRUE(Handle.IsValid());
+	EXPECT_TRUE(Timers().IsTimerActive(Handle));
+	World.Step(59);
+	EXPECT_EQ(Fires(), 0);
+	World.Step(1);
+	ASSERT_EQ(Fires(), 1);
+	EXPECT_NEAR(Target->FireTimes[0], 1.0, 1e-5);
+	EXPECT_FALSE(Timers().IsTimerActive(Handle)) << "a one-shot is gone once it has fired";
+	World.Step(120);
+	EXPECT_EQ(Fires(), 1);
+}
+
+TEST_F(WorldTimerTest, SettingAPendingTimerAgainReplacesIt)
+{
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 1.f);
+	const FTimerHandle First = Handle;
+	World.Step(30);
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnOtherTimer, 1.f);
+	EXPECT_NE(Handle, First);
+	EXPECT_FALSE(Timers().TimerExists(First));
+	World.Step(59);
+	EXPECT_EQ(Fires(), 0) << "the first timer's time has passed, but it was replaced";
+	World.Step(1);
+	EXPECT_EQ(Target->Fired, TArray<FString>{TEXT("OnOtherTimer")});
+	EXPECT_NEAR(Target->FireTimes[0], 1.5, 1e-5);
+}
+
+TEST_F(WorldTimerTest, ClearedTimerNeverFires)
+{
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f);
+	World.Step(10);
+	Timers().ClearTimer(Handle);
+	EXPECT_FALSE(Handle.IsValid());
+	World.Step(120);
+	EXPECT_EQ(Fires(), 0);
+}
+
+TEST_F(WorldTimerTest, ANonPositiveRateClearsTheTimer)
+{
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f);
+	const FTimerHandle First = Handle;
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.f);
+	EXPECT_FALSE(Handle.IsValid());
+	EXPECT_FALSE(Timers().TimerExists(First));
+	World.Step(60);
+	EXPECT_EQ(Fires(), 0);
+}
+
+TEST_F(WorldTimerTest, TimerOfADestroyedActorNeverFires)
+{
+	FTimerHandle DelegateHandle;
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f);
+	Timers().SetTimer(DelegateHandle, FTimerDelegate::CreateUObject(Target, &ATimerTarget::OnOtherTimer), 0.5f, true);
+	World.Step(10);
+	Target->Destroy();
+	World.Step(120);
+	EXPECT_EQ(Fires(), 0);
+	EXPECT_FALSE(Timers().TimerExists(Handle));
+	EXPECT_FALSE(Timers().TimerExists(DelegateHandle));
+}
+
+TEST_F(WorldTimerTest, TimerOfAnObjectMarkedAsGarbageNeverFires)
+{
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f);
+	Target->MarkAsGarbage();
+	World.Step(60);
+	EXPECT_EQ(Fires(), 0);
+	EXPECT_FALSE(Timers().TimerExists(Handle));
+}
+
+TEST_F(WorldTimerTest, LoopingTimerFiresEachPeriodAfterItsFirstDelay)
+{
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f, true, 0.25f);
+	World.StepSeconds(1.25);
+	ASSERT_EQ(Fires(), 3);
+	EXPECT_NEAR(Target->FireTimes[0], 0.25, 1e-5);
+	EXPECT_NEAR(Target->FireTimes[1], 0.75, 1e-5);
+	EXPECT_NEAR(Target->FireTimes[2], 1.25, 1e-5);
+	EXPECT_TRUE(Timers().IsTimerActive(Handle));
+}
+
+TEST_F(WorldTimerTest, ATimerMayClearItselfFromItsOwnCall)
+{
+	Timers().SetTimer(Target->OwnHandle, Target, &ATimerTarget::ClearOwnTimer, 0.25f, true);
+	World.Step(60);
+	EXPECT_EQ(Target->Fired, TArray<FString>{TEXT("ClearOwnTimer")});
+	EXPECT_FALSE(Target->OwnHandle.IsValid());
+}
+
+TEST_F(WorldTimerTest, RemainingAndElapsedFollowTheTimer)
+{
+	EXPECT_FLOAT_EQ(Timers().GetTimerRemaining(Handle), -1.f) << "no timer";
+	EXPECT_FLOAT_EQ(Timers().GetTimerElapsed(Handle), -1.f);
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 1.f);
+	EXPECT_NEAR(Timers().GetTimerRemaining(Handle), 1.f, 1e-5);
+	World.Step(30);
+	EXPECT_NEAR(Timers().GetTimerRemaining(Handle), 0.5f, 1e-5);
+	EXPECT_NEAR(Timers().GetTimerElapsed(Handle), 0.5f, 1e-5);
+	EXPECT_FLOAT_EQ(Timers().GetTimerRate(Handle), 1.f);
+}
+
+TEST_F(WorldTimerTest, TimeDilationSlowsTimersWithWorldTime)
+{
+	UGameplayStatics::SetGlobalTimeDilation(World.Get(), 0.5f);
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 1.f);
+	World.Step(119);
+	EXPECT_EQ(Fires(), 0);
+	World.Step(1);
+	ASSERT_EQ(Fires(), 1);
+	EXPECT_NEAR(Target->FireTimes[0], 1.0, 1e-5) << "one second of world time";
+	EXPECT_NEAR(World->GetRealTimeSeconds(), 2.0, 1e-5);
+}
+
+// The world advances its time before its actors tick and ticks the timers after them: a timer set in
+// either place counts from the frame's time.
+TEST_F(WorldTimerTest, TimerSetDuringAFrameCountsFromThatFramesTime)
+{
+	World.Step(19);
+	Target->DelayToSetOnTick = 0.5f;
+	World.Step(1);
+	ASSERT_TRUE(Target->OwnHandle.IsValid());
+	World.Step(29);
+	EXPECT_EQ(Fires(), 0);
+	World.Step(1);
+	ASSERT_EQ(Fires(), 1);
+	EXPECT_NEAR(Target->FireTimes[0], 50.0 / 60.0, 1e-5);
+
+	FTimerHandle Inner;
+	Timers().SetTimer(Handle,
+		FTimerDelegate::CreateLambda([this, &Inner] { Timers().SetTimer(Inner, Target, &ATimerTarget::OnOtherTimer, 0.5f); }), 10.f / 60.f,
+		false);
+	World.Step(10);
+	ASSERT_TRUE(Inner.IsValid()) << "set from a timer's call in frame 60";
+	World.Step(29);
+	EXPECT_EQ(Fires(), 1);
+	World.Step(1);
+	ASSERT_EQ(Fires(), 2);
+	EXPECT_NEAR(Target->FireTimes[1], 90.0 / 60.0, 1e-5);
+}
+
+TEST(TimerManager, TimersDueInOneTickFireInOrderOfTheirDueTimes)
+{
+	FTimerManager Manager;
+	TArray<FString> Order;
+	FTimerHandle A;
+	FTimerHandle B;
+	FTimerHandle C;
+	FTimerHandle D;
+	Manager.SetTimer(A, FTimerDelegate::CreateLambda([&Order] { Order.Add(TEXT("A")); }), 0.3f, false);
+	Manager.SetTimer(B, FTimerDelegate::CreateLambda([&Order] { Order.Add(TEXT("B")); }), 0.1f, false);
+	Manager.SetTimer(C, FTimerDelegate::CreateLambda([&Order] { Order.Add(TEXT("C")); }), 0.2f, false);
+	Manager.SetTimer(D, FTimerDelegate::CreateLambda([&Order] { Order.Add(TEXT("D")); }), 0.1f, false);
+	Manager.Tick(1.f);
+	EXPECT_EQ(Order, (TArray<FString>{TEXT("B"), TEXT("D"), TEXT("C"), TEXT("A")})) << "equal due times fire in the order set";
+}
+
+TEST(TimerManager, ALoopPassedSeveralTimesInOneTickFiresForEachPeriod)
+{
+	FTimerManager Manager;
+	int32 Calls = 0;
+	FTimerHandle Handle;
+	Manager.SetTimer(Handle, FTimerDelegate::CreateLambda([&Calls] { ++Calls; }), 0.25f, true);
+	Manager.Tick(1.1f);
+	EXPECT_EQ(Calls, 4);
+	EXPECT_NEAR(Manager.GetTimerRemaining(Handle), 0.15f, 1e-5);
+}
+
+TEST(TimerManager, ClearAllTimersForObjectRemovesOnlyItsTimers)
+{
+	FTestWorld World;
+	ATimerTarget* First = World.Spawn<ATimerTarget>();
+	ATimerTarget* Second = World.Spawn<ATimerTarget>();
+	FTimerManager& Timers = World->GetTimerManager();
+	FTimerHandle A;
+	FTimerHandle B;
+	FTimerHandle C;
+	Timers.SetTimer(A, First, &ATimerTarget::OnTimer, 1.f);
+	Timers.SetTimer(B, First, &ATimerTarget::OnOtherTimer, 2.f);
+	Timers.SetTimer(C, Second, &ATimerTarget::OnTimer, 1.f);
+	Timers.ClearAllTimersForObject(First);
+	EXPECT_FALSE(Timers.TimerExists(A));
+	EXPECT_FALSE(Timers.TimerExists(B));
+	EXPECT_TRUE(Timers.TimerExists(C));
+}
+
+TEST(LifeSpan, DestroysTheActorAfterItsSeconds)
+{
+	FTestWorld World;
+	World.BeginPlay();
+	AMortalActor* Mortal = World.Spawn<AMortalActor>();
+	EXPECT_NEAR(Mortal->GetLifeSpan(), 0.5f, 1e-5) << "the initial life span starts at begin play";
+	World.Step(29);
+	EXPECT_FALSE(Mortal->IsActorBeingDestroyed());
+	EXPECT_NEAR(Mortal->GetLifeSpan(), 1.f / 60.f, 1e-5);
+	World.Step(1);
+	EXPECT_TRUE(Mortal->IsActorBeingDestroyed());
+	EXPECT_FALSE(World->GetActors().Contains(Mortal));
+
+	AActor* Plain = World.Spawn<AActor>();
+	EXPECT_FLOAT_EQ(Plain->GetLifeSpan(), 0.f) << "no life span: forever";
+	Plain->SetLifeSpan(1.f);
+	World.Step(30);
+	Plain->SetLifeSpan(0.f);
+	World.Step(60);
+	EXPECT_FALSE(Plain->IsActorBeingDestroyed()) << "a life span of 0 cancels the one set before";
+}
+
+TEST(LifeSpan, DilatedTimeStretchesIt)
+{
+	FTestWorld World;
+	World.BeginPlay();
+	UGameplayStatics::SetGlobalTimeDilation(World.Get(), 0.25f);
+	AMortalActor* Mortal = World.Spawn<AMortalActor>();
+	World.Step(119);
+	EXPECT_FALSE(Mortal->IsActorBeingDestroyed());
+	World.Step(1);
+	EXPECT_TRUE(Mortal->IsActorBeingDestroyed());
+}

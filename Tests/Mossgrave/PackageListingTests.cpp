@@ -1,0 +1,28 @@
+#include "CorePrinters.h"
+#include "PackageListing.h"
+#include <gtest/gtest.h>
+
+// The listing is how content authors and the runner see the module: check a few lines of each kind.
+TEST(PackageListing, ShowsTheModuleAsContentSeesIt)
+{
+	const FString Listing = DescribePackage(TEXT("/Script/Mossgrave"));
+	const TCHAR* const Expected[] = {
+		TEXT("package /Script/Mossgrave\n"),
+		TEXT("enum EActionState\n  0 EActionState::EAS_Unoccupied\n  1 EActionState::EAS_HitReaction\n"),
+		TEXT("  4 EPickupState::EPS_Beer\n"),
+		TEXT("class UAttributeComponent : UActorComponent\n  path: /Script/Mossgrave.AttributeComponent\n"),
+		TEXT("  config: Engine\n"),
+		TEXT("  property DodgeCost: float [FloatProperty] protected EditAnywhere default=15.0\n"),
+		TEXT("  property PeanutsAmmount: int32 [IntProperty] private EditAnywhere default=0\n"),
+		TEXT("  function GetActiveHealth: Native BlueprintCallable Final Public\n    param ReturnValue: float [FloatProperty] return\n"),
+		TEXT("class AMossgraveGameMode : AGameModeBase\n  path: /Script/Mossgrave.MossgraveGameMode\n  flags: Native MinimalAPI"),
+		TEXT("class UHitInterface : UInterface\n  path: /Script/Mossgrave.HitInterface\n  flags: Native Abstract Interface MinimalAPI\n"),
+		TEXT("  function GetHit: Native Event BlueprintEvent Public\n    param ImpactPoint: const FVector& [StructProperty] const reference\n"
+			 "    param Hitter: AActor* [ObjectProperty] value\n"),
+	};
+	for (const TCHAR* Line : Expected)
+	{
+		EXPECT_TRUE(Listing.Contains(Line, ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(Line);
+	}
+	EXPECT_TRUE(DescribePackage(TEXT("/Script/NoSuchPackage")).IsEmpty());
+}
