@@ -1,0 +1,18 @@
+# A GoogleTest suite made of the sources of the calling folder and its Fixtures/ folder; the fixture headers
+# are reflected into a package of the suite's own, "/Script/<name>".
+#   mossgrave_add_test_suite(<name> LINK <libraries>...)
+function(mossgrave_add_test_suite name)
+  cmake_parse_arguments(S "" "" "LINK" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/Fixtures/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${dir}/Fixtures/*.h)
+  string(TOUPPER ${name} api)
+  set(api ${api}_API)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${dir}/Fixtures ${PROJECT_SOURCE_DIR}/Tests/Core)
+  target_compile_definitions(${name} PRIVATE ${api}=)
+  mossgrave_reflect(${name} MODULE ${name} PACKAGE /Script/${name} API ${api} ROOT ${dir}/Fixtures HEADERS ${headers})
+  mossgrave_link_whole(${name} PRIVATE ${S_LINK})
+  mossgrave_strict_warnings(${name})
+  gtest_discover_tests(${name})
+endfunction()
