@@ -1,6 +1,7 @@
 # Runs the header tool over a module's headers and compiles what it writes into the module.
 #   mossgrave_reflect(<target> MODULE <Name> PACKAGE </Script/Name> API <NAME_API> ROOT <include root> HEADERS <h>...)
-# Only headers that include their .generated.h carry reflected types.
+# Only headers that include their .generated.h carry reflected types. The tool rewrites only the files whose
+# text changes, so a header edit recompiles only its own generated code.
 function(mossgrave_reflect target)
   cmake_parse_arguments(R "" "MODULE;PACKAGE;API;ROOT" "HEADERS" ${ARGN})
   set(out_dir ${CMAKE_BINARY_DIR}/Generated/${R_MODULE})
@@ -23,7 +24,6 @@ function(mossgrave_reflect target)
     OUTPUT ${outputs}
     COMMAND MossgraveHeaderTool --module ${R_MODULE} --package ${R_PACKAGE} --api ${R_API}
             --root ${R_ROOT} --output ${out_dir} ${reflected}
-    COMMAND ${CMAKE_COMMAND} -E touch ${outputs}
     DEPENDS MossgraveHeaderTool ${reflected}
     COMMENT "Reflecting ${R_MODULE}"
     VERBATIM)
