@@ -32,21 +32,35 @@ namespace
 		return Token.Kind == ETokenKind::Identifier || Token.Kind == ETokenKind::Number;
 	}
 
+	// Forward declarations inside a type ("class UParticleSystem*", "TSubclassOf<class APickups>") name the
+	// same type without the keyword.
+	bool IsElaboratedKeyword(const FToken& Token)
+	{
+		return Token.Is("class") || Token.Is("struct") || Token.Is("enum");
+	}
+
 	// Joins type tokens the way they are written: "TArray<TSubclassOf<AWeapon>>", "const FVector&".
 	std::string JoinTokens(const std::vector<FToken>& Tokens, size_t Begin, size_t End)
 	{
 		std::string Out;
+		const FToken* Previous = nullptr;
 		for (size_t Index = Begin; Index < End; ++Index)
 		{
-			if (Index > Begin && IsIdentifierLike(Tokens[Index]) && IsIdentifierLike(Tokens[Index - 1]))
+			const FToken& Token = Tokens[Index];
+			if (IsElaboratedKeyword(Token))
+			{
+				continue;
+			}
+			if (Previous && IsIdentifierLike(Token) && IsIdentifierLike(*Previous))
 			{
 				Out += ' ';
 			}
-			Out += Tokens[Index].Text;
-			if (Tokens[Index].Is(",") && Index + 1 < End)
+			Out += Token.Text;
+			if (Token.Is(",") && Index + 1 < End)
 			{
 				Out += ' ';
 			}
+			Previous = &Token;
 		}
 		return Out;
 	}
@@ -591,7 +605,14 @@ namespace
 				++TypeBegin;
 			}
 			Param.DeclaredType = JoinTokens(Source, TypeBegin, DefaultAt - 1);
-			std::vector<FToken> Storage(Source.begin() + static_cast<long>(TypeBegin), Source.begin() + static_cast<long>(DefaultAt - 1));
+			std::vector<FToken> Storage;
+			for (size_t Index = TypeBegin; Index < DefaultAt - 1; ++Index)
+			{
+				if (!IsElaboratedKeyword(Source[Index]))
+				{
+					Storage.push_back(Source[Index]);
+				}
+			}
 			if (!Storage.empty() && Storage.back().Is("&"))
 			{
 				Param.bReference = true;

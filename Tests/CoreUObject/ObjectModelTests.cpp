@@ -69,6 +69,20 @@ TEST(ObjectModel, ClassDescribesItsDeclaration)
 	EXPECT_EQ(Properties[8]->FindMetaData(FName(TEXT("AllowPrivateAccess")))->Len(), 4);
 }
 
+TEST(ObjectModel, ElaboratedTypeNamesAreTheSameTypes)
+{
+	UClass* Class = UGadgetPart::StaticClass();
+	FArrayProperty* SpawnClasses = CastField<FArrayProperty>(Class->FindPropertyByName(FName(TEXT("SpawnClasses"))));
+	ASSERT_NE(SpawnClasses, nullptr);
+	EXPECT_EQ(SpawnClasses->GetCPPType(), FString(TEXT("TArray<TSubclassOf<AActor>>")));
+	ASSERT_NE(CastField<FClassProperty>(SpawnClasses->Inner), nullptr);
+	EXPECT_EQ(CastField<FClassProperty>(SpawnClasses->Inner)->MetaClass, AActor::StaticClass());
+	FObjectProperty* Template = CastField<FObjectProperty>(Class->FindPropertyByName(FName(TEXT("Template"))));
+	ASSERT_NE(Template, nullptr);
+	EXPECT_EQ(Template->GetCPPType(), FString(TEXT("const UGadgetPart*")));
+	EXPECT_EQ(Template->PropertyClass, Class);
+}
+
 TEST(ObjectModel, EnumKeepsExplicitValues)
 {
 	UEnum* Enum = StaticEnum<EGadgetMode>();

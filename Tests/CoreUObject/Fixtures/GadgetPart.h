@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "Templates/SubclassOf.h"
 #include "GadgetPart.generated.h"
 
 // A default subobject of AGadget.
@@ -16,4 +17,11 @@ public:
 
 	UPROPERTY()
 	UGadgetPart* Sibling = nullptr;
+
+	// Declared the way headers that only forward-declare their types do.
+	UPROPERTY(EditAnywhere)
+	TArray<TSubclassOf<class AActor>> SpawnClasses;
+
+	UPROPERTY()
+	const class UGadgetPart* Template = nullptr;
 };
