@@ -7,7 +7,7 @@
 // A character's numbers: health, stamina, the costs and rates of the player's actions and drinks, and the
 // stock of pickups. Every write of health, stamina or the drink countdown is clamped to [0, its maximum].
 // It raises no events: callers update the overlay or health bar themselves.
-UCLASS(ClassGroup = (Custom), meta = (BlueprintSpawnableComponent))
+UCLASS()
 class MOSSGRAVE_API UAttributeComponent : public UActorComponent
 {
 	GENERATED_BODY()
