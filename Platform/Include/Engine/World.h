@@ -15,6 +15,7 @@ class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
 class FTimerManager;
+class UActorComponent;
 class ULocalPlayer;
 class UPackage;
 
@@ -148,6 +149,10 @@ private:
 
 	UPROPERTY(Transient)
 	TArray<AActor*> Actors;
+	// What one frame ticks, taken before it starts so that spawning or destroying during the frame is safe;
+	// kept between frames so that ticking allocates nothing.
+	TArray<AActor*> TickingActors;
+	TArray<UActorComponent*> TickingComponents;
 
 	UPROPERTY(Transient)
 	AWorldSettings* WorldSettings = nullptr;

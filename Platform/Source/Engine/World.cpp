@@ -273,7 +273,8 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		return;
 	}
-	for (AActor* Actor : TArray<AActor*>(Actors))
+	TickingActors = Actors;
+	for (AActor* Actor : TickingActors)
 	{
 		if (!Actor || Actor->IsActorBeingDestroyed() || Actor->IsPendingKillOrUnreachable())
 		{
@@ -283,7 +284,8 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		{
 			Actor->PrimaryActorTick.ExecuteTick(DeltaSeconds, TickType);
 		}
-		for (UActorComponent* Component : TArray<UActorComponent*>(Actor->GetComponents()))
+		TickingComponents = Actor->GetComponents();
+		for (UActorComponent* Component : TickingComponents)
 		{
 			if (Component->PrimaryComponentTick.ShouldTick())
 			{
