@@ -5,9 +5,6 @@
 template <typename T>
 concept CNativeInterface = requires { typename T::UClassType; };
 
-template <typename T>
-concept CReflectedObject = requires { T::StaticClass(); } && std::is_base_of_v<UObject, T>;
-
 // Casts an object to a class or to a native interface; null when it is neither.
 template <typename To, typename From>
 To* Cast(From* Src)

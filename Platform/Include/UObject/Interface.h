@@ -11,7 +11,6 @@ public:
 
 	UInterface() = default;
 	static UClass* StaticClass();
-	static void __DefaultConstructor(const FObjectInitializer& X);
 };
 
 class COREUOBJECT_API IInterface
