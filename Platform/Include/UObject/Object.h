@@ -2,6 +2,8 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/ObjectPtr.h"
+#include "UObject/WeakObjectPtr.h"
 
 class UClass;
 class UFunction;
@@ -105,6 +107,12 @@ private:
 	FName NamePrivate;
 	UObject* OuterPrivate = nullptr;
 };
+
+// Not null and not marked as garbage: the engine's test before using an object that may have been destroyed.
+inline bool IsValid(const UObject* Test)
+{
+	return Test && !Test->IsPendingKillOrUnreachable();
+}
 
 #include "UObject/ObjectInitializer.h"
 

@@ -28,6 +28,14 @@ namespace UECodeGen
 	{
 	};
 	template <typename T>
+	struct TIsObjectPtr : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsObjectPtr<TObjectPtr<T>> : std::true_type
+	{
+	};
+	template <typename T>
 	struct TIsEnumAsByte : std::false_type
 	{
 	};
@@ -122,8 +130,9 @@ namespace UECodeGen
 			static_assert(sizeof(T) == sizeof(UClass*));
 			return new FClassProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, ClassFunc());
 		}
-		else if constexpr (std::is_pointer_v<T>)
+		else if constexpr (std::is_pointer_v<T> || TIsObjectPtr<T>::value)
 		{
+			static_assert(sizeof(T) == sizeof(UObject*));
 			return new FObjectProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, ClassFunc());
 		}
 		else if constexpr (TIsTArray<T>::value)

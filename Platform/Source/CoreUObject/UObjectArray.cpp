@@ -11,7 +11,7 @@ FUObjectArray& FUObjectArray::Get()
 void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment)
 {
 	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Entries.size()));
-	Entries.push_back(FEntry{Object, Alignment});
+	Entries.push_back(FEntry{Object, Alignment, ++LastSerialNumber});
 	ByName[FKey{Outer, Name.GetComparisonIndex()}] = Object;
 }
 
@@ -26,6 +26,16 @@ void FUObjectArray::Remove(UObject* Object)
 	{
 		ByName.erase(It);
 	}
+}
+
+UObject* FUObjectArray::FindBySerial(int32 Index, int32 SerialNumber) const
+{
+	if (Index < 0 || static_cast<size_t>(Index) >= Entries.size())
+	{
+		return nullptr;
+	}
+	const FEntry& Entry = Entries[static_cast<size_t>(Index)];
+	return Entry.SerialNumber == SerialNumber ? Entry.Object : nullptr;
 }
 
 UObject* FUObjectArray::FindFast(FName Name, const UObject* Outer) const

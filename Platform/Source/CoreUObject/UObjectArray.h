@@ -15,6 +15,8 @@ public:
 		UObject* Object = nullptr;
 		// Memory from StaticConstructObject_Internal, freed with this alignment; 0 for objects made with new.
 		int32 Alignment = 0;
+		// Unique to the object that holds the slot, so weak pointers to an earlier holder read null.
+		int32 SerialNumber = 0;
 	};
 
 	void Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment);
@@ -22,6 +24,8 @@ public:
 	UObject* FindFast(FName Name, const UObject* Outer) const;
 	int32 Num() const { return static_cast<int32>(Entries.size()); }
 	const FEntry& At(int32 Index) const { return Entries[static_cast<size_t>(Index)]; }
+	// The object in the slot if it still holds the one that had this serial number.
+	UObject* FindBySerial(int32 Index, int32 SerialNumber) const;
 	// A fresh number for generated object names of one class under one outer.
 	int32 NextNameNumber(const UObject* Outer, FName ClassName);
 
@@ -41,6 +45,7 @@ private:
 	};
 
 	std::vector<FEntry> Entries;
+	int32 LastSerialNumber = 0;
 	std::unordered_map<FKey, UObject*, FKeyHash> ByName;
 	std::unordered_map<FKey, int32, FKeyHash> NameNumbers;
 };
