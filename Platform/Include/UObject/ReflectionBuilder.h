@@ -208,6 +208,20 @@ namespace UECodeGen
 	};
 
 	using FClassBuildFunc = void (*)(FClassBuilder&);
+	using FFunctionBuildFunc = void (*)(FFunctionBuilder&);
+
+	// The signature of a dynamic delegate: a function object of the package, "<Name>__DelegateSignature",
+	// whose parameters are the delegate's, laid out as a parameter block of ParmsSize bytes.
+	struct FDelegateSignatureParams
+	{
+		const TCHAR* PackageName;
+		const TCHAR* FunctionName;
+		EFunctionFlags Flags;
+		int32 ParmsSize;
+		int32 ParmsAlignment;
+		FFunctionBuildFunc Build;
+	};
+	COREUOBJECT_API UFunction* ConstructDelegateSignature(const FDelegateSignatureParams& Params);
 	using FStructBuildFunc = void (*)(FStructBuilder&);
 
 	struct FNativeClassParams

@@ -53,6 +53,18 @@ namespace UECodeGen
 		return FFunctionBuilder(NewFunction);
 	}
 
+	UFunction* ConstructDelegateSignature(const FDelegateSignatureParams& Params)
+	{
+		UPackage* Package = CreateCompiledInPackage(Params.PackageName);
+		UFunction* Signature = new UFunction();
+		FIntrinsicObjects::Register(Signature, UFunction::StaticClass(), FName(Params.FunctionName), Package, RF_Public | RF_Standalone);
+		Signature->FunctionFlags = Params.Flags;
+		Signature->SetPropertiesSize(Params.ParmsSize, Params.ParmsAlignment);
+		FFunctionBuilder Builder(Signature);
+		Params.Build(Builder);
+		return Signature;
+	}
+
 	void FClassBuilder::Interface(FClassFunc InterfaceClassFunc, int32 PointerOffset)
 	{
 		GetClass()->Interfaces.Add(FImplementedInterface{InterfaceClassFunc(), PointerOffset, false});
