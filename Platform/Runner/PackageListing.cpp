@@ -1,5 +1,6 @@
 #include "PackageListing.h"
 #include "UObject/Package.h"
+#include "UObject/PropertyWriteRule.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectIterator.h"
@@ -34,17 +35,18 @@ namespace
 	FString PropertySpecifiers(const FProperty& Property)
 	{
 		TArray<FString> Out;
-		if (Property.HasAnyPropertyFlags(CPF_Edit))
+		// Named from the table that decides what content may write, so the listing cannot drift from the rule.
+		if (const FPropertySpecifierRule* Edit = FindEditSpecifierRule(Property))
 		{
-			const bool bConst = Property.HasAnyPropertyFlags(CPF_EditConst);
-			const TCHAR* Where = Property.HasAnyPropertyFlags(CPF_DisableEditOnInstance) ? TEXT("DefaultsOnly")
-				: Property.HasAnyPropertyFlags(CPF_DisableEditOnTemplate)				 ? TEXT("InstanceOnly")
-																						 : TEXT("Anywhere");
-			Out.Add(FString(bConst ? TEXT("Visible") : TEXT("Edit")) + Where);
+			Out.Add(Edit->Specifier);
 		}
-		if (Property.HasAnyPropertyFlags(CPF_BlueprintVisible))
+		else if (Property.HasAnyPropertyFlags(CPF_Edit))
 		{
-			Out.Add(Property.HasAnyPropertyFlags(CPF_BlueprintReadOnly) ? TEXT("BlueprintReadOnly") : TEXT("BlueprintReadWrite"));
+			Out.Add(TEXT("Edit(unnamed flags)"));
+		}
+		if (const FPropertySpecifierRule* Blueprint = FindBlueprintSpecifierRule(Property))
+		{
+			Out.Add(Blueprint->Specifier);
 		}
 		if (Property.HasAnyPropertyFlags(CPF_BlueprintAssignable))
 		{
