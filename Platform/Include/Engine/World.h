@@ -101,7 +101,6 @@ public:
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 
-
 	// Advances time (dilated by the world settings' time dilation), ticks every ticking actor and then its
 	// ticking components, in spawn order, then the timers.
 	void Tick(ELevelTick TickType, float DeltaSeconds);
