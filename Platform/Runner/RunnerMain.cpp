@@ -1,11 +1,12 @@
 // The headless game: starts the engine with the game module linked in and does what the command line asks.
-// The command-line library comes first: the engine's check() macro would rewrite its member names.
-#include <CLI/CLI.hpp>
-#include <iostream>
-
 #include "CoreMinimal.h"
 #include "LaunchEngineLoop.h"
 #include "PackageListing.h"
+#include <iostream>
+
+THIRD_PARTY_INCLUDES_START
+#include <CLI/CLI.hpp>
+THIRD_PARTY_INCLUDES_END
 
 int main(int Argc, char** Argv)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CorePrinters.h"
-#include "Engine/GameEventLog.h"
 #include "Engine/World.h"
 #include "UObject/UObjectGlobals.h"
 #include "WorldTestSupport.h"
@@ -50,7 +49,7 @@ protected:
 	TArray<FString> RecordTexts(const TCHAR* Category) const
 	{
 		TArray<FString> Texts;
-		for (const FGameEventRecord& Record : World->GetEventLog().GetRecordsOfCategory(FName(Category)))
+		for (const FGameEventRecord& Record : TestWorld.GetEvents().GetRecordsOfCategory(FName(Category)))
 		{
 			Texts.Add(Record.Text);
 		}

@@ -30,7 +30,7 @@ TEST_F(FEffectsTest, PlayingASoundRecordsItsNameWhereAndWhen)
 	UGameplayStatics::PlaySoundAtLocation(Character, Grunt, FVector(1.0, 2.0, 3.0), FRotator::ZeroRotator);
 	UGameplayStatics::PlaySoundAtLocation(World, Grunt, FVector::ZeroVector, FRotator::ZeroRotator, 0.5f, 1.f, 0.f, nullptr, nullptr, Character);
 
-	const TArray<FGameEventRecord> Records = World->GetEventLog().GetRecordsOfCategory(TEXT("Sound"));
+	const TArray<FGameEventRecord> Records = TestWorld.GetEvents().GetRecordsOfCategory(TEXT("Sound"));
 	ASSERT_EQ(Records.Num(), 2);
 	EXPECT_EQ(Records[0].Text, TEXT("S_Grunt"));
 	EXPECT_EQ(Records[0].Source, Character->GetPathName());
@@ -48,7 +48,7 @@ TEST_F(FEffectsTest, NoSoundOrNoWorldPlaysNothing)
 	UGameplayStatics::PlaySoundAtLocation(nullptr, Grunt, FVector::ZeroVector, FRotator::ZeroRotator);
 	// An object in no world gives no world.
 	UGameplayStatics::PlaySoundAtLocation(NewObject<USoundWave>(GetTransientPackage()), Grunt, FVector::ZeroVector, FRotator::ZeroRotator);
-	EXPECT_EQ(World->GetEventLog().CountOfCategory(TEXT("Sound")), 0);
+	EXPECT_EQ(TestWorld.GetEvents().CountOfCategory(TEXT("Sound")), 0);
 }
 
 TEST_F(FEffectsTest, SpawningAnEmitterRecordsItAndPlacesAnActiveComponent)
@@ -64,7 +64,7 @@ TEST_F(FEffectsTest, SpawningAnEmitterRecordsItAndPlacesAnActiveComponent)
 	EXPECT_TRUE(Effect->GetComponentRotation().Equals(FRotator(0.0, 90.0, 0.0)));
 	EXPECT_TRUE(Effect->GetComponentScale().Equals(FVector(2.0)));
 
-	const TArray<FGameEventRecord> Records = World->GetEventLog().GetRecordsOfCategory(TEXT("Particles"));
+	const TArray<FGameEventRecord> Records = TestWorld.GetEvents().GetRecordsOfCategory(TEXT("Particles"));
 	ASSERT_EQ(Records.Num(), 1);
 	EXPECT_EQ(Records[0].Text, TEXT("P_Blood"));
 	EXPECT_EQ(Records[0].Source, Character->GetPathName());
@@ -100,5 +100,5 @@ TEST_F(FEffectsTest, NoTemplateOrNoWorldSpawnsNothing)
 	EXPECT_EQ(UGameplayStatics::SpawnEmitterAtLocation(Character, nullptr, FVector::ZeroVector), nullptr);
 	EXPECT_EQ(UGameplayStatics::SpawnEmitterAtLocation(nullptr, Blood, FVector::ZeroVector), nullptr);
 	EXPECT_EQ(UGameplayStatics::SpawnEmitterAtLocation(NewObject<USoundWave>(GetTransientPackage()), Blood, FVector::ZeroVector), nullptr);
-	EXPECT_EQ(World->GetEventLog().CountOfCategory(TEXT("Particles")), 0);
+	EXPECT_EQ(TestWorld.GetEvents().CountOfCategory(TEXT("Particles")), 0);
 }

@@ -41,12 +41,13 @@ TEST_F(PlayStartTest, SpawnsTheGameModePlacedActorsThenThePlayersControllerHUDAn
 	const TArray<AActor*> Expected{World->GetWorldSettings(), GameMode, Placed, Controller, HUD, Pawn};
 	EXPECT_EQ(World->GetActors(), Expected);
 	TArray<FString> Spawned;
-	for (const FGameEventRecord& Record : World->GetEventLog().GetRecordsOfCategory(FName(TEXT("Spawn"))))
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Spawn"))))
 	{
 		Spawned.Add(Record.Text);
 	}
-	EXPECT_EQ(Spawned, (TArray<FString>{TEXT("WorldSettings"), TEXT("JournalGameMode"), TEXT("JournalPlacedActor"),
-						   TEXT("JournalPlayerController"), TEXT("JournalHUD"), TEXT("JournalPawn")}));
+	// The world settings are spawned with the world, before a sink can be attached to record them.
+	EXPECT_EQ(Spawned, (TArray<FString>{TEXT("JournalGameMode"), TEXT("JournalPlacedActor"), TEXT("JournalPlayerController"),
+						   TEXT("JournalHUD"), TEXT("JournalPawn")}));
 }
 
 TEST_F(PlayStartTest, BeginPlayComesAfterEveryoneArrivedInSpawnOrder)
@@ -73,7 +74,7 @@ TEST_F(PlayStartTest, ThePlayerPossessesThePawnAndOwnsTheHUD)
 	ULocalPlayer* Player = Controller->GetLocalPlayer();
 	ASSERT_NE(Player, nullptr);
 	EXPECT_EQ(Player->PlayerController, Controller);
-	EXPECT_EQ(World->GetLocalPlayers(), TArray<ULocalPlayer*>{Player});
+	EXPECT_EQ(World.GetDriver().GetLocalPlayers(), TArray<ULocalPlayer*>{Player});
 	EXPECT_EQ(UGameplayStatics::GetPlayerController(Pawn, 0), Controller);
 	EXPECT_EQ(UGameplayStatics::GetPlayerController(Pawn, 1), nullptr);
 	EXPECT_EQ(UGameplayStatics::GetPlayerPawn(World.Get(), 0), Pawn);
@@ -178,7 +179,7 @@ TEST_F(PlayStartTest, EachLocalPlayerHasItsSubsystems)
 	EXPECT_EQ(Player->GetSubsystem<UAbstractJournalSubsystem>(), nullptr);
 
 	FString Error;
-	ULocalPlayer* Second = World->CreateLocalPlayer(1, Error, false);
+	ULocalPlayer* Second = World.GetDriver().CreateLocalPlayer(1, Error, false);
 	ASSERT_NE(Second, nullptr);
 	EXPECT_NE(Second->GetSubsystem<UJournalSubsystem>(), Subsystem);
 }

@@ -4,7 +4,6 @@
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "CorePrinters.h"
-#include "Engine/GameEventLog.h"
 #include "ProbeCharacter.h"
 #include "UObject/UnrealType.h"
 #include "WorldTestSupport.h"
@@ -40,7 +39,7 @@ namespace
 		TArray<FString> MontageRecords() const
 		{
 			TArray<FString> Texts;
-			for (const FGameEventRecord& Record : TestWorld->GetEventLog().GetRecordsOfCategory(FName(TEXT("Montage"))))
+			for (const FGameEventRecord& Record : TestWorld.GetEvents().GetRecordsOfCategory(FName(TEXT("Montage"))))
 			{
 				Texts.Add(Record.Text);
 			}

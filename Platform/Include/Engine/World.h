@@ -6,7 +6,6 @@
 #include "Templates/Casts.h"
 #include "Templates/SubclassOf.h"
 #include "Engine/EngineTypes.h"
-#include "Engine/GameEventLog.h"
 #include "GameFramework/Actor.h"
 #include <memory>
 #include "World.generated.h"
@@ -15,6 +14,7 @@ class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
 class FTimerManager;
+class IGameEventSink;
 class UActorComponent;
 class ULocalPlayer;
 class UPackage;
@@ -101,20 +101,9 @@ public:
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 
-	// Stand-in for the engine's game instance: the world keeps its local players.
-	ULocalPlayer* CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController);
-	const TArray<ULocalPlayer*>& GetLocalPlayers() const { return LocalPlayers; }
-
-	// Stand-in for a map load of a level: the steps of play start above, with the placed actors spawned
-	// by the caller's function, and one local player.
-	bool StartPlay(TSubclassOf<AGameModeBase> GameModeClass, const TFunction<void(UWorld&)>& SpawnPlacedActors, FString& OutError);
-
 	// Advances time (dilated by the world settings' time dilation), ticks every ticking actor and then its
 	// ticking components, in spawn order, then the timers.
 	void Tick(ELevelTick TickType, float DeltaSeconds);
-	// Stand-in for the fixed-step loop of the headless game: Frames ticks of FixedDeltaSeconds each.
-	void StepFixed(int32 Frames);
-	float FixedDeltaSeconds = 1.f / 60.f;
 
 	double GetTimeSeconds() const { return TimeSeconds; }
 	double GetRealTimeSeconds() const { return RealTimeSeconds; }
@@ -124,8 +113,6 @@ public:
 	uint64 GetFrameNumber() const { return FrameNumber; }
 
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
-	FGameEventLog& GetEventLog() { return EventLog; }
-	const FGameEventLog& GetEventLog() const { return EventLog; }
 
 	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
@@ -143,6 +130,9 @@ public:
 
 private:
 	friend class AWorldSettings;
+	// The headless game's seams (Headless/): the game instance's local players and the event log's sink.
+	friend class FWorldDriver;
+	friend class FGameEventLog;
 
 	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
 	static bool IsSpawnableAs(UClass* Class, UClass* Required);
@@ -164,7 +154,8 @@ private:
 	TArray<ULocalPlayer*> LocalPlayers;
 
 	std::unique_ptr<FTimerManager> TimerManager;
-	FGameEventLog EventLog;
+	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.
+	std::unique_ptr<IGameEventSink> EventSink;
 	double TimeSeconds = 0.0;
 	double RealTimeSeconds = 0.0;
 	double UnpausedTimeSeconds = 0.0;

@@ -33,36 +33,47 @@ private:
 };
 
 // Assertions stay on in every build type: a broken invariant must stop the game, not corrupt it.
-#define check(expr) \
+// The short names forward to UE_PRIVATE_ macros, so that THIRD_PARTY_INCLUDES_START can hide them in one line each.
+#define UE_PRIVATE_CHECK(expr, ExprText) \
 	do \
 	{ \
 		if (!(expr)) [[unlikely]] \
 		{ \
-			FDebug::AssertFailed(#expr, __FILE__, __LINE__, TEXT("")); \
+			FDebug::AssertFailed(ExprText, __FILE__, __LINE__, TEXT("")); \
 		} \
 	} while (false)
 
-#define checkf(expr, format, ...) \
+#define UE_PRIVATE_CHECKF(expr, ExprText, format, ...) \
 	do \
 	{ \
 		if (!(expr)) [[unlikely]] \
 		{ \
-			FDebug::AssertFailed(#expr, __FILE__, __LINE__, format __VA_OPT__(,) __VA_ARGS__); \
+			FDebug::AssertFailed(ExprText, __FILE__, __LINE__, format __VA_OPT__(,) __VA_ARGS__); \
 		} \
 	} while (false)
+
+#define UE_PRIVATE_ENSURE(expr, ExprText) \
+	(!!(expr) || []() -> bool { \
+		static bool bEnsureHasFired = false; \
+		return FDebug::EnsureFailed(bEnsureHasFired, ExprText, __FILE__, __LINE__, TEXT("")); \
+	}())
+
+#define UE_PRIVATE_ENSURE_MSGF(expr, ExprText, format, ...) \
+	(!!(expr) || [&]() -> bool { \
+		static bool bEnsureHasFired = false; \
+		return FDebug::EnsureFailed(bEnsureHasFired, ExprText, __FILE__, __LINE__, format __VA_OPT__(,) __VA_ARGS__); \
+	}())
 
 #define checkNoEntry() FDebug::AssertFailed("Enclosing block should never be called", __FILE__, __LINE__, TEXT(""))
 
-#define verify(expr) check(expr)
+#include "HAL/ThirdPartyHiddenMacros.inl"
 
-#define ensure(expr) \
-	(!!(expr) || []() -> bool { \
-		static bool bEnsureHasFired = false; \
-		return FDebug::EnsureFailed(bEnsureHasFired, #expr, __FILE__, __LINE__, TEXT("")); \
-	}())
-
-#define ensureMsgf(expr, format, ...) \
-	(!!(expr) || [&]() -> bool { \
-		static bool bEnsureHasFired = false; \
-		return FDebug::EnsureFailed(bEnsureHasFired, #expr, __FILE__, __LINE__, format __VA_OPT__(,) __VA_ARGS__); \
-	}())
+// The states that THIRD_PARTY_INCLUDES_START and _END pop, a pair for each region a translation unit may have.
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"
+#include "HAL/ThirdPartyMacroStack.inl"

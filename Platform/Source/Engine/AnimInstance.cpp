@@ -1,10 +1,10 @@
 #include "Animation/AnimInstance.h"
 #include "AnimNotifyDispatch.h"
 #include "Components/SkeletalMeshComponent.h"
-#include "Engine/GameEventLog.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "Headless/GameEventLog.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAnimMontage, Log, All);
 
@@ -300,9 +300,6 @@ void UAnimInstance::TriggerNotify(const UAnimMontage& Montage, const FAnimNotify
 
 void UAnimInstance::RecordMontageEvent(const FString& Text) const
 {
-	if (UWorld* World = GetWorld())
-	{
-		const AActor* Actor = GetOwningActor();
-		World->GetEventLog().Record(NAME_Montage, Actor ? static_cast<const UObject*>(Actor) : this, Text);
-	}
+	const AActor* Actor = GetOwningActor();
+	FGameEventLog::Record(GetWorld(), NAME_Montage, Actor ? static_cast<const UObject*>(Actor) : this, Text);
 }

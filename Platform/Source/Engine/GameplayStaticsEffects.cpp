@@ -1,7 +1,7 @@
 // The sound and particle functions of UGameplayStatics: what plays is recorded in the world's event log.
 #include "Kismet/GameplayStatics.h"
-#include "Engine/GameEventLog.h"
 #include "Engine/World.h"
+#include "Headless/GameEventLog.h"
 #include "Particles/ParticleSystem.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "Sound/SoundBase.h"
@@ -32,7 +32,7 @@ void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, US
 			*FString::SanitizeFloat(PitchMultiplier), *FString::SanitizeFloat(StartTime));
 	}
 	const UObject* Source = OwningActor ? static_cast<const UObject*>(OwningActor) : WorldContextObject;
-	World->GetEventLog().Record(NAME_Sound, Source, Text, &Location);
+	FGameEventLog::Record(World, NAME_Sound, Source, Text, &Location);
 }
 
 UParticleSystemComponent* UGameplayStatics::SpawnEmitterAtLocation(const UObject* WorldContextObject, UParticleSystem* EmitterTemplate,
@@ -49,7 +49,7 @@ UParticleSystemComponent* UGameplayStatics::SpawnEmitterAtLocation(const UObject
 	Component->bAutoDestroy = bAutoDestroy;
 	Component->SetTemplate(EmitterTemplate);
 	Component->SetWorldTransform(FTransform(Rotation, Location, Scale));
-	World->GetEventLog().Record(NAME_Particles, WorldContextObject, EmitterTemplate->GetName(), &Location);
+	FGameEventLog::Record(World, NAME_Particles, WorldContextObject, EmitterTemplate->GetName(), &Location);
 	if (bAutoActivateSystem)
 	{
 		Component->Activate(true);

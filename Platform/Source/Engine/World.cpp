@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 #include "Engine/LocalPlayer.h"
+#include "Headless/GameEventLog.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
@@ -17,7 +18,6 @@ namespace
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 	, TimerManager(std::make_unique<FTimerManager>(this))
-	, EventLog(this)
 {
 }
 
@@ -120,8 +120,11 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* Transform, const FAc
 	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
 	Actors.Add(Actor);
 	Actor->PostSpawnInitialize(Transform ? *Transform : FTransform::Identity, SpawnParameters.Owner, SpawnParameters.Instigator);
-	const FVector Location = Actor->GetActorLocation();
-	EventLog.Record(NAME_SpawnRecord, Actor, Class->GetName(), &Location);
+	if (FGameEventLog::IsRecording(this, NAME_SpawnRecord))
+	{
+		const FVector Location = Actor->GetActorLocation();
+		FGameEventLog::Record(this, NAME_SpawnRecord, Actor, Class->GetName(), &Location);
+	}
 	if (bBegunPlay)
 	{
 		Actor->DispatchBeginPlay();
@@ -149,8 +152,11 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
 		return false;
 	}
 	Actor->bActorIsBeingDestroyed = true;
-	const FVector Location = Actor->GetActorLocation();
-	EventLog.Record(NAME_DestroyRecord, Actor, Actor->GetClass()->GetName(), &Location);
+	if (FGameEventLog::IsRecording(this, NAME_DestroyRecord))
+	{
+		const FVector Location = Actor->GetActorLocation();
+		FGameEventLog::Record(this, NAME_DestroyRecord, Actor, Actor->GetClass()->GetName(), &Location);
+	}
 	Actor->Destroyed();
 	// In case an override of Destroyed did not call its base.
 	Actor->RouteEndPlay(EEndPlayReason::Destroyed);
@@ -222,41 +228,6 @@ void UWorld::BeginPlay()
 	}
 }
 
-ULocalPlayer* UWorld::CreateLocalPlayer(int32 ControllerId, FString& OutError, bool bSpawnPlayerController)
-{
-	ULocalPlayer* Player = NewObject<ULocalPlayer>(this, ULocalPlayer::StaticClass());
-	Player->SetControllerId(ControllerId);
-	LocalPlayers.Add(Player);
-	Player->PlayerAdded(ControllerId);
-	if (bSpawnPlayerController && !Player->SpawnPlayActor(FString(), OutError, this))
-	{
-		Player->PlayerRemoved();
-		LocalPlayers.Remove(Player);
-		Player->MarkAsGarbage();
-		return nullptr;
-	}
-	return Player;
-}
-
-bool UWorld::StartPlay(TSubclassOf<AGameModeBase> GameModeClass, const TFunction<void(UWorld&)>& SpawnPlacedActors, FString& OutError)
-{
-	if (!SetGameMode(GameModeClass))
-	{
-		OutError = TEXT("the game mode could not be spawned");
-		return false;
-	}
-	if (SpawnPlacedActors)
-	{
-		SpawnPlacedActors(*this);
-	}
-	if (!CreateLocalPlayer(0, OutError, true))
-	{
-		return false;
-	}
-	BeginPlay();
-	return true;
-}
-
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
 	++FrameNumber;
@@ -294,14 +265,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		}
 	}
 	TimerManager->Tick(DeltaSeconds);
-}
-
-void UWorld::StepFixed(int32 Frames)
-{
-	for (int32 Frame = 0; Frame < Frames; ++Frame)
-	{
-		Tick(LEVELTICK_All, FixedDeltaSeconds);
-	}
 }
 
 AWorldSettings* UWorld::GetWorldSettings(bool bCheckStreamingPersistent, bool bChecked) const

@@ -147,7 +147,6 @@ void UAttributeComponent::SpendPickup(FString PickupName)
 
 void UAttributeComponent::SetAllPickups(FString PickupName, float Value)
 {
-	(void)PickupName;
 	const int32 Count = static_cast<int32>(Value);
 	RumAmmount = Count;
 	VodkaAmmount = Count;

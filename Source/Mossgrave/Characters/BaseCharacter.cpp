@@ -45,7 +45,6 @@ void ABaseCharacter::Tick(float DeltaTime)
 
 void ABaseCharacter::SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Type> CollisionType)
 {
-	(void)CollisionType;
 }
 
 void ABaseCharacter::HandleDamage(float DamageAmount)

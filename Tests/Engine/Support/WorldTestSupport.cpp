@@ -1,10 +1,13 @@
 #include "WorldTestSupport.h"
 #include "GameFramework/GameModeBase.h"
+#include "Headless/GameEventLog.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
 FTestWorld::FTestWorld()
 	: World(UWorld::CreateWorld(EWorldType::Game, false))
+	, Driver(World)
+	, Events(FGameEventLog::AttachSink(*World, std::make_unique<FGameEventBuffer>(EventCapacity)))
 {
 }
 
@@ -16,7 +19,7 @@ FTestWorld::~FTestWorld()
 void FTestWorld::StartPlay(TSubclassOf<AGameModeBase> GameModeClass, const TFunction<void(UWorld&)>& SpawnPlacedActors)
 {
 	FString Error;
-	const bool bStarted = World->StartPlay(GameModeClass, SpawnPlacedActors, Error);
+	const bool bStarted = Driver.StartPlay(GameModeClass, SpawnPlacedActors, Error);
 	if (!bStarted)
 	{
 		ADD_FAILURE() << "play did not start: " << TCHAR_TO_UTF8(*Error);
@@ -30,12 +33,12 @@ void FTestWorld::BeginPlay()
 
 void FTestWorld::Step(int32 Frames)
 {
-	World->StepFixed(Frames);
+	Driver.StepFixed(Frames);
 }
 
 int32 FTestWorld::FramesFor(double Seconds) const
 {
-	return static_cast<int32>(std::lround(Seconds / static_cast<double>(World->FixedDeltaSeconds)));
+	return static_cast<int32>(std::lround(Seconds / static_cast<double>(Driver.GetFixedDeltaSeconds())));
 }
 
 void FTestWorld::StepSeconds(double Seconds)

@@ -2,16 +2,21 @@
 
 #include "CoreMinimal.h"
 #include "Engine/World.h"
+#include "Headless/GameEventBuffer.h"
+#include "Headless/WorldDriver.h"
 #include "Templates/SubclassOf.h"
 #include <ostream>
 
 class AGameModeBase;
 
 // A game world for one test: created on construction, torn down (play ended, everything collected) on
-// destruction. Time advances only in fixed steps of the world's FixedDeltaSeconds (1/60 s).
+// destruction. Time advances only in fixed steps of 1/60 s. Its event records go to a buffer that keeps
+// the last EventCapacity of them.
 class FTestWorld
 {
 public:
+	static constexpr int32 EventCapacity = 4096;
+
 	FTestWorld();
 	~FTestWorld();
 
@@ -20,6 +25,8 @@ public:
 
 	UWorld* Get() const { return World; }
 	UWorld* operator->() const { return World; }
+	FWorldDriver& GetDriver() { return Driver; }
+	const FGameEventBuffer& GetEvents() const { return Events; }
 
 	// Play start as a level's: the game mode, then what SpawnPlacedActors spawns, then the local player
 	// (controller, HUD, pawn), then BeginPlay for all. Fails the running test if play cannot start.
@@ -40,6 +47,8 @@ public:
 
 private:
 	UWorld* World;
+	FWorldDriver Driver;
+	FGameEventBuffer& Events;
 };
 
 // Collects what is logged while it exists (added to GLog).
