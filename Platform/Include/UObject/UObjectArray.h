@@ -36,7 +36,8 @@ public:
 	// A fresh number for generated object names of one class under one outer; forgotten with the outer.
 	int32 NextNameNumber(const UObject* Outer, FName ClassName);
 
-	// The objects whose outer is Outer, in no particular order. Empty for a null outer.
+	// The objects whose outer is Outer, in no particular order; empty for a null outer. Making or freeing an
+	// object under Outer changes the list: copy it (GetObjectsWithOuter) to make objects while walking it.
 	const std::vector<UObject*>& GetInners(const UObject* Outer) const;
 
 	// Slots, used or free: the most objects that were alive at once.

@@ -16,11 +16,11 @@ namespace
 		for (int32 Index = 0; Index < Objects.Num(); ++Index)
 		{
 			UObject* Object = Objects.At(Index).Object;
-			// The outer of a marked object dooms it with all its inners; do not gather them twice.
 			if (!Object || !Object->HasAnyFlags(RF_MirroredGarbage) || Object->HasAnyFlags(KeepFlags))
 			{
 				continue;
 			}
+			// A doomed outer gathers all its inners: do not gather them twice.
 			bool bInsideDoomedOuter = false;
 			for (const UObject* Outer = Object->GetOuter(); Outer && !bInsideDoomedOuter; Outer = Outer->GetOuter())
 			{
