@@ -40,6 +40,7 @@ public:
 	UPackage* GetOutermost() const { return GetPackage(); }
 	FString GetPathName(const UObject* StopOuter = nullptr) const;
 	FString GetFullName() const;
+	// The object's slot: unique among live objects; a later object may take it once this one is collected.
 	uint32 GetUniqueID() const { return InternalIndex; }
 
 	template <typename T>

@@ -36,6 +36,14 @@ namespace UECodeGen
 	{
 	};
 	template <typename T>
+	struct TIsWeakObjectPtr : std::false_type
+	{
+	};
+	template <typename T>
+	struct TIsWeakObjectPtr<TWeakObjectPtr<T>> : std::true_type
+	{
+	};
+	template <typename T>
 	struct TIsEnumAsByte : std::false_type
 	{
 	};
@@ -134,6 +142,12 @@ namespace UECodeGen
 		{
 			static_assert(sizeof(T) == sizeof(UObject*));
 			return new FObjectProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, ClassFunc());
+		}
+		else if constexpr (TIsWeakObjectPtr<T>::value)
+		{
+			// Read and written as the FWeakObjectPtr it holds.
+			static_assert(sizeof(T) == sizeof(FWeakObjectPtr) && std::is_standard_layout_v<T>);
+			return new FWeakObjectProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, ClassFunc());
 		}
 		else if constexpr (TIsTArray<T>::value)
 		{

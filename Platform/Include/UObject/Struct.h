@@ -16,7 +16,11 @@ public:
 	static UClass* StaticClass();
 
 	UStruct* GetSuperStruct() const { return SuperStruct; }
-	void SetSuperStruct(UStruct* InSuper) { SuperStruct = InSuper; }
+	void SetSuperStruct(UStruct* InSuper)
+	{
+		SuperStruct = InSuper;
+		bReferencePropertiesBuilt = false;
+	}
 	bool IsChildOf(const UStruct* SomeBase) const;
 	template <class T>
 	bool IsChildOf() const { return IsChildOf(T::StaticClass()); }
@@ -28,6 +32,9 @@ public:
 	// Shares a property owned elsewhere (a Blueprint override reuses the signature of the function it overrides).
 	void AddSharedProperty(FProperty* Property);
 	FProperty* FindPropertyByName(FName InName) const;
+	// The properties of this struct and its supers whose values can hold object references, found once: a
+	// type is complete before values of it are walked.
+	const TArray<FProperty*>& GetReferenceProperties() const;
 
 	int32 GetPropertiesSize() const { return PropertiesSize; }
 	int32 GetMinAlignment() const { return MinAlignment; }
@@ -46,4 +53,6 @@ private:
 	TArray<FProperty*> OwnedProperties;
 	int32 PropertiesSize = 0;
 	int32 MinAlignment = 1;
+	mutable TArray<FProperty*> ReferenceProperties;
+	mutable bool bReferencePropertiesBuilt = false;
 };

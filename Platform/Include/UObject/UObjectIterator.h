@@ -2,7 +2,7 @@
 
 #include "UObject/Object.h"
 
-// Every live object of a class, in creation order.
+// Every live object of a class, in slot order: a new object may take the slot of a collected one.
 class COREUOBJECT_API FObjectIterator
 {
 public:

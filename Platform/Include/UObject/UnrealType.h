@@ -2,6 +2,7 @@
 
 #include "UObject/Property.h"
 #include "UObject/Class.h"
+#include "UObject/WeakObjectPtr.h"
 
 // A number. Integers and floating-point values are read and written through the widest type.
 class COREUOBJECT_API FNumericProperty : public FProperty
@@ -169,23 +170,45 @@ public:
 	UScriptStruct* Struct;
 };
 
-// A pointer to an object of PropertyClass or a class derived from it.
-class COREUOBJECT_API FObjectProperty : public FProperty
+// A reference to an object of PropertyClass or a class derived from it, however it is held.
+class COREUOBJECT_API FObjectPropertyBase : public FProperty
 {
 public:
-	FObjectProperty(FName InName, EPropertyFlags InFlags, int32 InOffset, const FPropertyValueOps& InOps,
+	FObjectPropertyBase(FName InName, EPropertyFlags InFlags, int32 InOffset, const FPropertyValueOps& InOps,
 		const FString& InCppType, UClass* InClass)
 		: FProperty(InName, InFlags, InOffset, InOps, InCppType)
 		, PropertyClass(InClass)
 	{
 	}
-	const TCHAR* GetKindName() const override { return TEXT("ObjectProperty"); }
-	UObject* GetObjectPropertyValue(const void* Data) const { return *static_cast<UObject* const*>(Data); }
+	virtual UObject* GetObjectPropertyValue(const void* Data) const = 0;
 	// Refuses (returns false for) an object that is not of PropertyClass.
-	virtual bool SetObjectPropertyValue(void* Data, UObject* Value) const;
+	virtual bool SetObjectPropertyValue(void* Data, UObject* Value) const = 0;
+	// Weak references do not keep their object and read null once it is gone.
+	virtual bool IsWeak() const { return false; }
 	void ExportTextItem(FString& Out, const void* Value) const override;
 
 	UClass* PropertyClass;
+};
+
+// A pointer to an object: a raw pointer or a TObjectPtr, which has the same layout.
+class COREUOBJECT_API FObjectProperty : public FObjectPropertyBase
+{
+public:
+	using FObjectPropertyBase::FObjectPropertyBase;
+	const TCHAR* GetKindName() const override { return TEXT("ObjectProperty"); }
+	UObject* GetObjectPropertyValue(const void* Data) const override { return *static_cast<UObject* const*>(Data); }
+	bool SetObjectPropertyValue(void* Data, UObject* Value) const override;
+};
+
+// A TWeakObjectPtr: reads null once its object is collected, or while it is marked as garbage.
+class COREUOBJECT_API FWeakObjectProperty : public FObjectPropertyBase
+{
+public:
+	using FObjectPropertyBase::FObjectPropertyBase;
+	const TCHAR* GetKindName() const override { return TEXT("WeakObjectProperty"); }
+	UObject* GetObjectPropertyValue(const void* Data) const override { return static_cast<const FWeakObjectPtr*>(Data)->Get(); }
+	bool SetObjectPropertyValue(void* Data, UObject* Value) const override;
+	bool IsWeak() const override { return true; }
 };
 
 // A class reference (TSubclassOf): holds a class that is MetaClass or derives from it.

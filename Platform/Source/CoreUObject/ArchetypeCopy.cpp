@@ -1,7 +1,8 @@
 #include "ArchetypeCopy.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
-#include "UObjectArray.h"
+#include "UObject/ReferenceVisitor.h"
+#include "UObject/UObjectHash.h"
 
 namespace
 {
@@ -34,32 +35,29 @@ namespace
 		for (TFieldIterator<FProperty> It(Dest->GetClass()); It; ++It)
 		{
 			FProperty* Property = *It;
-			if (!Source->GetClass()->IsChildOf(Property->GetOwnerStruct()))
+			if (Source->GetClass()->IsChildOf(Property->GetOwnerStruct()))
 			{
-				continue;
-			}
-			Property->CopyCompleteValue_InContainer(Dest, Source);
-			if (FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
-			{
-				if (!CastField<FClassProperty>(Property))
-				{
-					void* Value = Property->ContainerPtrToValuePtr(Dest);
-					ObjectProperty->SetObjectPropertyValue(
-						Value, MapToInstance(ObjectProperty->GetObjectPropertyValue(Value), Object, Archetype));
-				}
+				Property->CopyCompleteValue_InContainer(Dest, Source);
 			}
 		}
+		ForEachReference(Dest, [Object, Archetype](const FObjectReference& Reference) {
+			UObject* Value = Reference.Get();
+			if (UObject* Mapped = MapToInstance(Value, Object, Archetype); Mapped != Value)
+			{
+				Reference.Set(Mapped);
+			}
+		});
 	}
 }
 
 void CopyPropertiesFromArchetype(UObject* Object, UObject* Archetype)
 {
 	CopyValues(Object, Archetype, Object, Archetype);
-	FUObjectArray& Objects = FUObjectArray::Get();
-	for (int32 Index = 0; Index < Objects.Num(); ++Index)
+	TArray<UObject*> Subobjects;
+	GetObjectsWithOuter(Archetype, Subobjects, true);
+	for (UObject* Sub : Subobjects)
 	{
-		UObject* Sub = Objects.At(Index).Object;
-		if (Sub && Sub != Archetype && Sub->IsInOuter(Archetype) && Sub->HasAnyFlags(RF_DefaultSubObject))
+		if (Sub->HasAnyFlags(RF_DefaultSubObject))
 		{
 			if (UObject* Mine = MapToInstance(Sub, Object, Archetype); Mine && Mine->GetClass() == Sub->GetClass())
 			{

@@ -1,94 +1,94 @@
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/ReferenceVisitor.h"
+#include "UObject/UObjectHash.h"
 #include "UObjectArray.h"
 #include <unordered_set>
 
 namespace
 {
-	using FDoomedSet = std::unordered_set<const UObject*>;
-
-	bool IsDoomed(const UObject* Object, EObjectFlags KeepFlags)
+	// Objects marked as garbage (not kept by KeepFlags) and everything inside them, inner objects before
+	// their outers. Objects made with new (types, packages) are never collected.
+	TArray<UObject*> FindDoomed(EObjectFlags KeepFlags)
 	{
-		for (const UObject* Step = Object; Step; Step = Step->GetOuter())
+		FUObjectArray& Objects = FUObjectArray::Get();
+		TArray<UObject*> Doomed;
+		TArray<UObject*> Nested;
+		for (int32 Index = 0; Index < Objects.Num(); ++Index)
 		{
-			if (Step->HasAnyFlags(RF_MirroredGarbage) && !Step->HasAnyFlags(KeepFlags))
+			UObject* Object = Objects.At(Index).Object;
+			if (!Object || !Object->HasAnyFlags(RF_MirroredGarbage) || Object->HasAnyFlags(KeepFlags))
 			{
-				return true;
+				continue;
+			}
+			// A doomed outer gathers all its inners: do not gather them twice.
+			bool bInsideDoomedOuter = false;
+			for (const UObject* Outer = Object->GetOuter(); Outer && !bInsideDoomedOuter; Outer = Outer->GetOuter())
+			{
+				bInsideDoomedOuter = Outer->HasAnyFlags(RF_MirroredGarbage) && !Outer->HasAnyFlags(KeepFlags);
+			}
+			if (bInsideDoomedOuter)
+			{
+				continue;
+			}
+			Nested.Reset();
+			GetObjectsWithOuter(Object, Nested, true);
+			// Breadth-first order puts outers before inners: walk it backwards.
+			for (int32 Nest = Nested.Num() - 1; Nest >= 0; --Nest)
+			{
+				if (Objects.At(static_cast<int32>(Nested[Nest]->GetUniqueID())).Alignment > 0)
+				{
+					Doomed.Add(Nested[Nest]);
+				}
+			}
+			if (Objects.At(Index).Alignment > 0)
+			{
+				Doomed.Add(Object);
 			}
 		}
-		return false;
-	}
-
-	void ClearReferences(const FProperty* Property, void* Value, const FDoomedSet& Doomed);
-
-	void ClearReferencesInStruct(const UStruct* Struct, void* Container, const FDoomedSet& Doomed)
-	{
-		for (TFieldIterator<FProperty> It(Struct); It; ++It)
-		{
-			ClearReferences(*It, It->ContainerPtrToValuePtr(Container), Doomed);
-		}
-	}
-
-	void ClearReferences(const FProperty* Property, void* Value, const FDoomedSet& Doomed)
-	{
-		if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
-		{
-			if (Doomed.count(ObjectProperty->GetObjectPropertyValue(Value)))
-			{
-				*static_cast<UObject**>(Value) = nullptr;
-			}
-		}
-		else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(ArrayProperty, Value);
-			for (int32 Index = 0; Index < Helper.Num(); ++Index)
-			{
-				ClearReferences(ArrayProperty->Inner, Helper.GetRawPtr(Index), Doomed);
-			}
-		}
-		else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-		{
-			ClearReferencesInStruct(StructProperty->Struct, Value, Doomed);
-		}
+		return Doomed;
 	}
 }
 
 void CollectGarbage(EObjectFlags KeepFlags)
 {
-	FUObjectArray& Objects = FUObjectArray::Get();
-	std::vector<FUObjectArray::FEntry> Doomed;
-	FDoomedSet DoomedSet;
-	for (int32 Index = 0; Index < Objects.Num(); ++Index)
-	{
-		const FUObjectArray::FEntry& Entry = Objects.At(Index);
-		// Objects made with new (types, packages) are never collected.
-		if (Entry.Object && Entry.Alignment > 0 && IsDoomed(Entry.Object, KeepFlags))
-		{
-			Doomed.push_back(Entry);
-			DoomedSet.insert(Entry.Object);
-		}
-	}
-	if (Doomed.empty())
+	const TArray<UObject*> Doomed = FindDoomed(KeepFlags);
+	if (Doomed.IsEmpty())
 	{
 		return;
 	}
-	// Reflected references to what goes are cleared, as the engine's collector does.
+	std::unordered_set<const UObject*> DoomedSet(Doomed.begin(), Doomed.end());
+
+	// Reflected references to what goes are cleared, as the engine's collector does. Weak references need
+	// nothing: they read null once the slot is freed.
+	FUObjectArray& Objects = FUObjectArray::Get();
 	for (int32 Index = 0; Index < Objects.Num(); ++Index)
 	{
 		UObject* Object = Objects.At(Index).Object;
-		if (Object && !DoomedSet.count(Object) && Object->GetClass())
+		if (Object && Object->GetClass() && !DoomedSet.count(Object))
 		{
-			ClearReferencesInStruct(Object->GetClass(), Object, DoomedSet);
+			ForEachReference(Object, [&DoomedSet](const FObjectReference& Reference) {
+				if (!Reference.IsWeak() && DoomedSet.count(Reference.Get()))
+				{
+					Reference.Set(nullptr);
+				}
+			});
 		}
 	}
-	for (const FUObjectArray::FEntry& Entry : Doomed)
+	for (UObject* Object : Doomed)
 	{
-		Entry.Object->BeginDestroy();
+		Object->BeginDestroy();
 	}
-	for (const FUObjectArray::FEntry& Entry : Doomed)
+	// Forgotten while all are alive (the indexes read each one's outer and name), then freed, inners first.
+	TArray<int32> Alignments;
+	for (UObject* Object : Doomed)
 	{
-		Objects.Remove(Entry.Object);
-		Entry.Object->~UObject();
-		::operator delete(static_cast<void*>(Entry.Object), std::align_val_t(static_cast<size_t>(Entry.Alignment)));
+		Alignments.Add(Objects.At(static_cast<int32>(Object->GetUniqueID())).Alignment);
+		Objects.Remove(Object);
+	}
+	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
+	{
+		UObject* Object = Doomed[Index];
+		Object->~UObject();
+		::operator delete(static_cast<void*>(Object), std::align_val_t(static_cast<size_t>(Alignments[Index])));
 	}
 }

@@ -63,6 +63,12 @@ void FStructProperty::ExportTextItem(FString& Out, const void* Value) const
 	Out += TEXT(")");
 }
 
+void FObjectPropertyBase::ExportTextItem(FString& Out, const void* Value) const
+{
+	const UObject* Object = GetObjectPropertyValue(Value);
+	Out += Object ? Object->GetPathName() : FString(TEXT("None"));
+}
+
 bool FObjectProperty::SetObjectPropertyValue(void* Data, UObject* Value) const
 {
 	if (Value && !Value->IsA(PropertyClass))
@@ -73,10 +79,14 @@ bool FObjectProperty::SetObjectPropertyValue(void* Data, UObject* Value) const
 	return true;
 }
 
-void FObjectProperty::ExportTextItem(FString& Out, const void* Value) const
+bool FWeakObjectProperty::SetObjectPropertyValue(void* Data, UObject* Value) const
 {
-	const UObject* Object = GetObjectPropertyValue(Value);
-	Out += Object ? Object->GetPathName() : FString(TEXT("None"));
+	if (Value && !Value->IsA(PropertyClass))
+	{
+		return false;
+	}
+	*static_cast<FWeakObjectPtr*>(Data) = Value;
+	return true;
 }
 
 FClassProperty::FClassProperty(FName InName, EPropertyFlags InFlags, int32 InOffset, const FPropertyValueOps& InOps,

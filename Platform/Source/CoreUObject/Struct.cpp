@@ -1,5 +1,5 @@
 #include "UObject/Struct.h"
-#include "UObject/Property.h"
+#include "UObject/UnrealType.h"
 
 UStruct::UStruct() = default;
 
@@ -28,11 +28,53 @@ void UStruct::AddOwnProperty(FProperty* Property)
 	Property->SetOwnerStruct(this);
 	OwnProperties.Add(Property);
 	OwnedProperties.Add(Property);
+	bReferencePropertiesBuilt = false;
 }
 
 void UStruct::AddSharedProperty(FProperty* Property)
 {
 	OwnProperties.Add(Property);
+	bReferencePropertiesBuilt = false;
+}
+
+namespace
+{
+	bool CanHoldReferences(const FProperty* Property)
+	{
+		if (CastField<FObjectPropertyBase>(Property))
+		{
+			return true;
+		}
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
+		{
+			return CanHoldReferences(Array->Inner);
+		}
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
+		{
+			return Struct->Struct && !Struct->Struct->GetReferenceProperties().IsEmpty();
+		}
+		return false;
+	}
+}
+
+const TArray<FProperty*>& UStruct::GetReferenceProperties() const
+{
+	if (!bReferencePropertiesBuilt)
+	{
+		ReferenceProperties.Reset();
+		for (const UStruct* Struct = this; Struct; Struct = Struct->GetSuperStruct())
+		{
+			for (FProperty* Property : Struct->GetOwnProperties())
+			{
+				if (CanHoldReferences(Property))
+				{
+					ReferenceProperties.Add(Property);
+				}
+			}
+		}
+		bReferencePropertiesBuilt = true;
+	}
+	return ReferenceProperties;
 }
 
 FProperty* UStruct::FindPropertyByName(FName InName) const

@@ -8,24 +8,79 @@ FUObjectArray& FUObjectArray::Get()
 	return *Instance;
 }
 
+int32 FUObjectArray::NextSerialNumber()
+{
+	// Wraps past zero, which no object has; a weak pointer would need the same slot 2^32 holders later to be fooled.
+	if (++LastSerialNumber > static_cast<uint32>(INT32_MAX))
+	{
+		LastSerialNumber = 1;
+	}
+	return static_cast<int32>(LastSerialNumber);
+}
+
 void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment)
 {
-	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Entries.size()));
-	Entries.push_back(FEntry{Object, Alignment, ++LastSerialNumber});
+	int32 Index = Num();
+	if (!FreeSlots.empty())
+	{
+		Index = FreeSlots.back();
+		FreeSlots.pop_back();
+	}
+	else
+	{
+		Entries.emplace_back();
+	}
+	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Index));
+	FEntry& Entry = Entries[static_cast<size_t>(Index)];
+	Entry = FEntry{Object, Alignment, NextSerialNumber(), INDEX_NONE};
 	ByName[FKey{Outer, Name.GetComparisonIndex()}] = Object;
+	if (Outer)
+	{
+		std::vector<UObject*>& Inners = ByOuter[Outer].Inners;
+		Entry.PositionInOuter = static_cast<int32>(Inners.size());
+		Inners.push_back(Object);
+	}
 }
 
 void FUObjectArray::Remove(UObject* Object)
 {
 	const uint32 Index = Object->GetUniqueID();
 	check(Index < Entries.size() && Entries[Index].Object == Object);
-	Entries[Index].Object = nullptr;
+	FEntry& Entry = Entries[Index];
+
 	const FKey Key{Object->GetOuter(), Object->GetFName().GetComparisonIndex()};
-	auto It = ByName.find(Key);
-	if (It != ByName.end() && It->second == Object)
+	auto Named = ByName.find(Key);
+	if (Named != ByName.end() && Named->second == Object)
 	{
-		ByName.erase(It);
+		ByName.erase(Named);
 	}
+
+	auto OuterRecord = Entry.PositionInOuter != INDEX_NONE ? ByOuter.find(Object->GetOuter()) : ByOuter.end();
+	if (OuterRecord != ByOuter.end())
+	{
+		std::vector<UObject*>& Siblings = OuterRecord->second.Inners;
+		UObject* Last = Siblings.back();
+		Siblings[static_cast<size_t>(Entry.PositionInOuter)] = Last;
+		Entries[Last->GetUniqueID()].PositionInOuter = Entry.PositionInOuter;
+		Siblings.pop_back();
+		if (Siblings.empty() && OuterRecord->second.NameNumbers.empty())
+		{
+			ByOuter.erase(OuterRecord);
+		}
+	}
+
+	// Its own inners go first when collected; any left (objects made with new) are no longer listed anywhere.
+	if (auto OwnRecord = ByOuter.find(Object); OwnRecord != ByOuter.end())
+	{
+		for (UObject* Inner : OwnRecord->second.Inners)
+		{
+			Entries[Inner->GetUniqueID()].PositionInOuter = INDEX_NONE;
+		}
+		ByOuter.erase(OwnRecord);
+	}
+
+	Entry = FEntry{};
+	FreeSlots.push_back(static_cast<int32>(Index));
 }
 
 UObject* FUObjectArray::FindBySerial(int32 Index, int32 SerialNumber) const
@@ -46,7 +101,14 @@ UObject* FUObjectArray::FindFast(FName Name, const UObject* Outer) const
 
 int32 FUObjectArray::NextNameNumber(const UObject* Outer, FName ClassName)
 {
-	return NameNumbers[FKey{Outer, ClassName.GetComparisonIndex()}]++;
+	return ByOuter[Outer].NameNumbers[ClassName.GetComparisonIndex()]++;
+}
+
+const std::vector<UObject*>& FUObjectArray::GetInners(const UObject* Outer) const
+{
+	static const std::vector<UObject*> None;
+	auto It = Outer ? ByOuter.find(Outer) : ByOuter.end();
+	return It == ByOuter.end() ? None : It->second.Inners;
 }
 
 void FIntrinsicObjects::Register(UObject* Object, UClass* Class, FName Name, UObject* Outer, EObjectFlags Flags)
