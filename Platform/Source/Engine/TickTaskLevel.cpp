@@ -97,8 +97,22 @@ void FTickTaskLevel::RunTickFrame(float DeltaSeconds, ELevelTick TickType)
 	// By index: what a tick adds goes to NewlyAdded and what it removes leaves a hole, so the list keeps
 	// its length and its places for the whole frame.
 	const int32 Count = Ticking.Num();
+	// The functions live in their objects, spread through memory: fetch the object around each function
+	// (its header before it, its own members after it) a few turns ahead.
+	constexpr int32 PrefetchDistance = 8;
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
+		if (Index + PrefetchDistance < Count)
+		{
+			if (const FTickFunction* Ahead = Ticking[Index + PrefetchDistance].Function)
+			{
+				const char* Around = reinterpret_cast<const char*>(Ahead);
+				__builtin_prefetch(Around - 64);
+				__builtin_prefetch(Around);
+				__builtin_prefetch(Around + 64);
+				__builtin_prefetch(Around + 128);
+			}
+		}
 		FTickFunction* Function = Ticking[Index].Function;
 		if (Function && Function->ShouldTick())
 		{
