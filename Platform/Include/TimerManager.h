@@ -3,18 +3,31 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/TimerHandle.h"
-#include <map>
+#include "UObject/WeakObjectPtr.h"
+#include <memory>
+#include <type_traits>
 
+class FTimerObjectIndex;
+class UObject;
 class UWorld;
 
 // Runs delegates after a delay, once or in a loop, in the time of the world that owns it (so time
-// dilation slows timers too). Timers due in one tick fire in the order of their due times.
+// dilation slows timers too). Timers due in one tick fire in the order of their due times; a timer is
+// due once the manager's time has reached its due time.
+//
+// Timers live in a pool of fixed-size blocks (addresses stay put while a callback sets more timers),
+// reused through a free list; a handle carries its timer's slot and serial, so a handle to a timer that
+// has gone names nothing even once the slot is reused. A binary heap by due time (then by serial, the
+// order set) holds the active timers; entries of cleared or replaced timers stay in it, are skipped
+// when they come up and are dropped when they outnumber the live ones. Each object's timers form a list
+// through their slots, found from the object's address, so clearing an object's timers costs what it has.
 class ENGINE_API FTimerManager
 {
 public:
 	// A world's timer manager reads the world's frame: a timer set in a frame before the manager ticked
 	// in it starts counting at the end of that tick, as though set at the frame's time.
 	explicit FTimerManager(const UWorld* InOwningWorld = nullptr);
+	~FTimerManager();
 
 	FTimerManager(const FTimerManager&) = delete;
 	FTimerManager& operator=(const FTimerManager&) = delete;
@@ -25,17 +38,17 @@ public:
 	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (std::type_identity_t<UserClass>::*InTimerMethod)(), float InRate,
 		bool InbLoop = false, float InFirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
+		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), AsWeakObject(InObj), InRate, InbLoop, InFirstDelay);
 	}
 	template <class UserClass>
 	void SetTimer(FTimerHandle& InOutHandle, const UserClass* InObj, void (std::type_identity_t<UserClass>::*InTimerMethod)() const,
 		float InRate, bool InbLoop = false, float InFirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
+		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), AsWeakObject(InObj), InRate, InbLoop, InFirstDelay);
 	}
 	void SetTimer(FTimerHandle& InOutHandle, FTimerDelegate const& InDelegate, float InRate, bool InbLoop, float InFirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, InDelegate, InRate, InbLoop, InFirstDelay);
+		InternalSetTimer(InOutHandle, FTimerDelegate(InDelegate), FWeakObjectPtr(), InRate, InbLoop, InFirstDelay);
 	}
 
 	// Removes the timer and invalidates the handle.
@@ -55,6 +68,7 @@ public:
 private:
 	enum class ETimerStatus : uint8
 	{
+		Free,
 		// Set before the manager ticked this frame: ExpireTime holds the delay until it is activated.
 		Pending,
 		Active,
@@ -64,25 +78,80 @@ private:
 	struct FTimerData
 	{
 		FTimerDelegate Delegate;
-		float Rate = 0.f;
-		bool bLoop = false;
+		// The object a timer set with an object and method was set for: read before the delegate, so a
+		// collected object is never touched.
+		FWeakObjectPtr BoundObject;
+		const void* ObjectKey = nullptr;
 		double ExpireTime = 0.0;
-		ETimerStatus Status = ETimerStatus::Active;
+		// The handle serial; 0 while the slot is free.
+		uint64 Serial = 0;
+		float Rate = 0.f;
+		// Links of the object's list of timers, and of the free list (NextForObject).
+		int32 PrevForObject = INDEX_NONE;
+		int32 NextForObject = INDEX_NONE;
+		bool bLoop = false;
+		bool bHasBoundObject = false;
+		// Cleared from its own call: the slot is freed once the call returns.
+		bool bRemovedWhileExecuting = false;
+		ETimerStatus Status = ETimerStatus::Free;
 	};
 
-	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate const& InDelegate, float InRate, bool InbLoop, float InFirstDelay);
+	struct FHeapEntry
+	{
+		double ExpireTime;
+		uint64 Serial;
+		int32 Slot;
+	};
+
+	struct FPendingEntry
+	{
+		uint64 Serial;
+		int32 Slot;
+	};
+
+	template <class UserClass>
+	static FWeakObjectPtr AsWeakObject(const UserClass* InObj)
+	{
+		if constexpr (std::is_base_of_v<UObject, UserClass>)
+		{
+			return FWeakObjectPtr(InObj);
+		}
+		else
+		{
+			return FWeakObjectPtr();
+		}
+	}
+
+	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, const FWeakObjectPtr& InBoundObject, float InRate, bool InbLoop,
+		float InFirstDelay);
+	FTimerData& SlotAt(int32 Slot) const;
+	int32 AllocateSlot();
+	void RemoveTimer(int32 Slot);
+	void FreeSlot(int32 Slot);
+	void LinkToObject(int32 Slot);
+	void UnlinkFromObject(int32 Slot);
+	int32 FindSlot(FTimerHandle InHandle) const;
 	const FTimerData* FindTimer(FTimerHandle InHandle) const;
+	// A timer whose object is gone (collected or marked as garbage) never fires.
+	bool IsTimerBound(const FTimerData& Timer) const;
+	void PushToHeap(int32 Slot);
+	bool IsHeapEntryLive(const FHeapEntry& Entry) const;
+	void DropStaleHeapEntries();
+	void ExecuteTimer(int32 Slot);
 	bool HasBeenTickedThisFrame() const;
 	uint64 CurrentFrame() const;
-	// The active timer due first (by due time, then by when it was set) that is due at InternalTime.
-	uint64 FindNextDueTimer() const;
 
 	const UWorld* OwningWorld;
-	// Keyed by handle serial, which grows with each timer set: ties in due time fire in the order set.
-	std::map<uint64, FTimerData> Timers;
+	TArray<std::unique_ptr<FTimerData[]>> Blocks;
+	int32 NumSlots = 0;
+	int32 FirstFreeSlot = INDEX_NONE;
+	int32 NumActive = 0;
+	TArray<FHeapEntry> Heap;
+	TArray<FPendingEntry> PendingTimers;
+	std::unique_ptr<FTimerObjectIndex> ObjectIndex;
 	double InternalTime = 0.0;
 	uint64 LastHandleSerial = 0;
 	uint64 LastTickedFrame;
 	uint64 TicksDone = 0;
-	uint64 ExecutingHandle = 0;
+	int32 ExecutingSlot = INDEX_NONE;
 };

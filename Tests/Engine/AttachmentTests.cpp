@@ -182,3 +182,44 @@ TEST_F(AttachmentTest, SocketTransformInActorAndComponentSpace)
 	EXPECT_TRUE(TransformsMatch(Rig->Arm->GetSocketTransform(NAME_None, RTS_Component), FTransform::Identity));
 	EXPECT_FALSE(Rig->Arm->DoesSocketExist(USocketedComponent::GripSocket));
 }
+
+TEST_F(AttachmentTest, TheCachedTransformFollowsMovesAndReattachment)
+{
+	USocketedComponent* Hand = Rig->Hand;
+	Hand->TransformUpdates.Reset();
+	Hand->UpdatedLocations.Reset();
+
+	Rig->SetActorLocation(FVector(0.0, 0.0, 50.0));
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(-20.0, 30.0, 50.0), Tolerance)) << Hand->GetComponentLocation();
+	ASSERT_EQ(Hand->TransformUpdates.Num(), 1);
+	EXPECT_TRUE(Hand->TransformUpdates[0] == EUpdateTransformFlags::PropagateFromParent);
+	EXPECT_TRUE(Hand->UpdatedLocations[0].Equals(FVector(-20.0, 30.0, 50.0), Tolerance)) << "the hook sees the new place";
+	Rig->SetActorLocation(FVector(0.0, 0.0, 50.0));
+	EXPECT_EQ(Hand->TransformUpdates.Num(), 1) << "no move, no update";
+
+	Rig->Arm->SetRelativeRotation(FRotator(0.0, -90.0, 0.0));
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(10.0, 0.0, 50.0), Tolerance)) << Hand->GetComponentLocation();
+	Hand->SetRelativeLocation(FVector(30.0, 0.0, 10.0));
+	ASSERT_EQ(Hand->TransformUpdates.Num(), 3);
+	EXPECT_TRUE(Hand->TransformUpdates[2] == EUpdateTransformFlags::None) << "it moved itself";
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(10.0, 0.0, 60.0), Tolerance)) << Hand->GetComponentLocation();
+
+	// Re-attached to the root with its relative transform: the arm no longer moves it, the root does.
+	Hand->AttachToComponent(Rig->Root, FAttachmentTransformRules::KeepRelativeTransform);
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(0.0, 30.0, 60.0), Tolerance)) << Hand->GetComponentLocation();
+	const int32 UpdatesAfterAttach = Hand->TransformUpdates.Num();
+	Rig->Arm->SetRelativeLocation(FVector(0.0, 500.0, 0.0));
+	EXPECT_EQ(Hand->TransformUpdates.Num(), UpdatesAfterAttach);
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(0.0, 30.0, 60.0), Tolerance)) << Hand->GetComponentLocation();
+	Rig->Root->SetRelativeScale3D(FVector(2.0, 2.0, 2.0));
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(0.0, 60.0, 70.0), Tolerance)) << Hand->GetComponentLocation();
+	EXPECT_TRUE(Hand->GetComponentScale().Equals(FVector(2.0, 2.0, 2.0), Tolerance));
+
+	// Detached keeping its world transform: nothing moved, so nothing to tell.
+	const int32 UpdatesBeforeDetach = Hand->TransformUpdates.Num();
+	Hand->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(0.0, 60.0, 70.0), 1e-6)) << Hand->GetComponentLocation();
+	Rig->SetActorLocation(FVector(1000.0, 0.0, 0.0));
+	EXPECT_TRUE(Hand->GetComponentLocation().Equals(FVector(0.0, 60.0, 70.0), 1e-6)) << "no parent any more";
+	EXPECT_LE(Hand->TransformUpdates.Num(), UpdatesBeforeDetach + 1);
+}

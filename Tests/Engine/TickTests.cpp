@@ -115,3 +115,73 @@ TEST(TimeDilation, IsClampedToTheWorldSettingsBounds)
 	UGameplayStatics::SetGlobalTimeDilation(nullptr, 2.f);
 	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(nullptr), 1.f);
 }
+
+TEST_F(TickTest, ReenabledTickFunctionsKeepTheirPlace)
+{
+	World.BeginPlay();
+	ATickingActor* Single = World.Spawn<ATickingActor>();
+	Single->SetActorTickEnabled(false);
+	World.Step(1);
+	Single->SetActorTickEnabled(true);
+	FixtureJournal().Empty();
+	World.Step(1);
+	EXPECT_EQ(FixtureJournal(), (TArray<FString>{TEXT("Actor Tick"), TEXT("Ticker Tick")})) << "the actor still ticks before its component";
+	Single->Destroy();
+
+	TArray<FString> Order;
+	const auto Record = [&Order](ATickingActor& Actor) { Order.Add(Actor.GetName()); };
+	TArray<ATickingActor*> Actors;
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		Actors.Add(World.Spawn<ATickingActor>());
+		Actors.Last()->OnTick = Record;
+	}
+	Actors[0]->SetActorTickEnabled(false);
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{Actors[1]->GetName(), Actors[2]->GetName()}));
+	Actors[0]->SetActorTickEnabled(true);
+	Order.Reset();
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{Actors[0]->GetName(), Actors[1]->GetName(), Actors[2]->GetName()})) << "spawn order, not enable order";
+}
+
+// Today's rules for a frame that changes what ticks: what is destroyed or disabled before its turn does
+// not tick; what is spawned ticks from the next frame.
+TEST_F(TickTest, ChangesDuringAFrame)
+{
+	World.BeginPlay();
+	TArray<FString> Order;
+	const auto Record = [&Order](ATickingActor& Actor) { Order.Add(Actor.GetName()); };
+	ATickingActor* First = World.Spawn<ATickingActor>();
+	ATickingActor* Second = World.Spawn<ATickingActor>();
+	ATickingActor* Third = World.Spawn<ATickingActor>();
+	ATickingActor* Spawned = nullptr;
+	First->OnTick = [&](ATickingActor& Actor) {
+		Record(Actor);
+		if (!Spawned)
+		{
+			Third->Destroy();
+			Spawned = World.Spawn<ATickingActor>();
+			Spawned->OnTick = Record;
+		}
+	};
+	Second->OnTick = [&](ATickingActor& Actor) {
+		Record(Actor);
+		Actor.SetActorTickEnabled(false);
+		Third->Ticker->SetComponentTickEnabled(true);
+	};
+	Third->OnTick = Record;
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{First->GetName(), Second->GetName()}));
+	EXPECT_EQ(Third->Ticker->Ticks, 0) << "its components were unregistered with it";
+	EXPECT_EQ(Second->Ticker->Ticks, 1) << "only the actor's own tick was disabled";
+	ASSERT_NE(Spawned, nullptr);
+	EXPECT_EQ(Spawned->Ticks, 0);
+	EXPECT_EQ(Spawned->Ticker->Ticks, 0);
+
+	Order.Reset();
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{First->GetName(), Spawned->GetName()}));
+	EXPECT_EQ(Spawned->Ticker->Ticks, 1);
+	EXPECT_EQ(Third->Ticks, 0);
+}

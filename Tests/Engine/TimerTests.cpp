@@ -246,3 +246,116 @@ TEST(LifeSpan, DilatedTimeStretchesIt)
 	World.Step(1);
 	EXPECT_TRUE(Mortal->IsActorBeingDestroyed());
 }
+
+// A looping timer whose period is a whole number of frames fires on exactly those frames: a timer due
+// at exactly the current time fires in that frame.
+TEST(TimerDueTime, ALoopAtAMultipleOfTheFrameStepFiresOnItsFrames)
+{
+	struct FCase
+	{
+		const char* Label;
+		float Rate;
+		int32 FramesPerFire;
+	};
+	for (const FCase& Case : {FCase{"every frame", 1.f / 60.f, 1}, FCase{"every other frame", 1.f / 30.f, 2}})
+	{
+		FTestWorld World;
+		World.BeginPlay();
+		TArray<uint64> FiredFrames;
+		FTimerHandle Handle;
+		World->GetTimerManager().SetTimer(
+			Handle, FTimerDelegate::CreateLambda([&] { FiredFrames.Add(World->GetFrameNumber()); }), Case.Rate, true);
+		World.Step(120);
+		TArray<uint64> Expected;
+		for (uint64 Frame = Case.FramesPerFire; Frame <= 120; Frame += Case.FramesPerFire)
+		{
+			Expected.Add(Frame);
+		}
+		EXPECT_EQ(FiredFrames, Expected) << Case.Label;
+	}
+}
+
+TEST_F(WorldTimerTest, TimerOfACollectedObjectNeverFiresAndIsRemoved)
+{
+	ATimerTarget* Other = World.Spawn<ATimerTarget>();
+	FTimerHandle Looping;
+	FTimerHandle OthersHandle;
+	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f);
+	Timers().SetTimer(Looping, Target, &ATimerTarget::OnOtherTimer, 0.25f, true);
+	Timers().SetTimer(OthersHandle, Other, &ATimerTarget::OnTimer, 0.5f);
+	Target->MarkAsGarbage();
+	CollectGarbage();
+	Target = nullptr;
+	World.Step(60);
+	EXPECT_FALSE(Timers().TimerExists(Handle));
+	EXPECT_FALSE(Timers().TimerExists(Looping));
+	EXPECT_EQ(Other->Fired, TArray<FString>{TEXT("OnTimer")}) << "the live object's timer still fires";
+	EXPECT_FALSE(World->GetActors().Contains(nullptr)) << "the collected actor left the world's list";
+}
+
+TEST_F(WorldTimerTest, ATimerMayReplaceItselfFromItsOwnCall)
+{
+	int32 LoopCalls = 0;
+	int32 ReplacementCalls = 0;
+	Timers().SetTimer(Handle,
+		FTimerDelegate::CreateLambda([&] {
+			++LoopCalls;
+			Timers().SetTimer(Handle, FTimerDelegate::CreateLambda([&ReplacementCalls] { ++ReplacementCalls; }), 0.5f, false);
+		}),
+		0.25f, true);
+	World.Step(15);
+	EXPECT_EQ(LoopCalls, 1);
+	World.Step(29);
+	EXPECT_EQ(ReplacementCalls, 0);
+	World.Step(1);
+	EXPECT_EQ(ReplacementCalls, 1);
+	World.Step(60);
+	EXPECT_EQ(LoopCalls, 1) << "the loop was replaced in its own call";
+	EXPECT_EQ(ReplacementCalls, 1);
+	EXPECT_FALSE(Timers().TimerExists(Handle));
+}
+
+TEST(TimerManager, ClearAllTimersForObjectAmongManyTimers)
+{
+	FTestWorld World;
+	World.BeginPlay();
+	FTimerManager& Timers = World->GetTimerManager();
+	TArray<ATimerTarget*> Targets;
+	TArray<TArray<FTimerHandle>> Handles;
+	constexpr int32 NumTargets = 40;
+	constexpr int32 TimersEach = 25;
+	for (int32 Index = 0; Index < NumTargets; ++Index)
+	{
+		Targets.Add(World.Spawn<ATimerTarget>());
+		Handles.AddDefaulted();
+	}
+	// Interleaved, so that each object's timers are spread through the queue.
+	for (int32 Timer = 0; Timer < TimersEach; ++Timer)
+	{
+		for (int32 Index = 0; Index < NumTargets; ++Index)
+		{
+			FTimerHandle& Handle = Handles[Index][Handles[Index].Add(FTimerHandle())];
+			Timers.SetTimer(Handle, Targets[Index], &ATimerTarget::OnTimer, 0.1f + 0.01f * static_cast<float>(Timer));
+		}
+	}
+	for (int32 Index = 0; Index < NumTargets; Index += 2)
+	{
+		Timers.ClearAllTimersForObject(Targets[Index]);
+	}
+	// Destroying an actor clears its timers too.
+	Targets[1]->Destroy();
+	for (int32 Index = 0; Index < NumTargets; ++Index)
+	{
+		const bool bCleared = Index % 2 == 0 || Index == 1;
+		for (const FTimerHandle& Handle : Handles[Index])
+		{
+			EXPECT_EQ(Timers.TimerExists(Handle), !bCleared) << "target " << Index;
+		}
+	}
+	World.StepSeconds(1.0);
+	for (int32 Index = 0; Index < NumTargets; ++Index)
+	{
+		const bool bCleared = Index % 2 == 0 || Index == 1;
+		EXPECT_EQ(Targets[Index]->Fired.Num(), bCleared ? 0 : TimersEach) << "target " << Index;
+	}
+}

@@ -58,6 +58,8 @@ public:
 	void SetComponentTickEnabled(bool bEnabled);
 	bool IsComponentTickEnabled() const { return PrimaryComponentTick.IsTickFunctionEnabled(); }
 	void RegisterAllComponentTickFunctions(bool bRegister);
+	// Stand-in: rises with each component made, so that an actor's components tick in the order made.
+	uint64 GetCreationOrder() const { return CreationOrder; }
 
 	// Blueprint events: content's BeginPlay and Tick of a component class.
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Begin Play"))
@@ -75,6 +77,7 @@ private:
 	friend class AActor;
 
 	AActor* OwnerPrivate = nullptr;
+	uint64 CreationOrder = 0;
 	bool bRegistered = false;
 	bool bHasBegunPlay = false;
 	bool bIsActive = false;

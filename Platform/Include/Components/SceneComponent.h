@@ -16,7 +16,9 @@ enum class EUpdateTransformFlags : int32
 };
 
 // A component with a place in the world: a transform relative to the component it is attached to
-// (or to the world), from which its world transform follows along the attachment chain.
+// (or to the world), from which its world transform follows along the attachment chain. The world
+// transform is cached: each change of the relative transform or of the attachment updates it and pushes
+// the update down to what is attached, and OnUpdateTransform tells the component each time it changed.
 UCLASS(ClassGroup = (Utility), BlueprintType, Blueprintable)
 class ENGINE_API USceneComponent : public UActorComponent
 {
@@ -61,7 +63,8 @@ public:
 	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);
 
-	// Computed from the attachment chain each time, so it always follows the parents' current places.
+	// The cached world transform once registered. Before, computed from the attachment chain, since the
+	// relative values may still be written as defaults are applied.
 	FTransform GetComponentTransform() const;
 	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
 	FRotator GetComponentRotation() const { return GetComponentTransform().Rotator(); }
@@ -77,6 +80,11 @@ public:
 	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
 		EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 
+	// Recomputes the cached world transform from the parent's; if it changed, calls OnUpdateTransform and
+	// updates the attached children (with PropagateFromParent).
+	void UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
+		ETeleportType Teleport = ETeleportType::None);
+
 	void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
 	bool IsVisible() const { return bVisible; }
 
@@ -86,8 +94,14 @@ protected:
 	// Moves without sweeping; a primitive component overrides it to sweep and to update its overlaps.
 	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
 		EMoveComponentFlags MoveFlags, ETeleportType Teleport);
-	// Told after this component's world transform changed, whether it moved itself or a parent did.
+	// Told after this component's cached world transform changed, whether it moved itself or a parent
+	// did (PropagateFromParent); what follows the component in another system (a collision shape) moves
+	// from here.
 	virtual void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None);
+	// Updates the attached children after this component's sockets moved without it moving.
+	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
+		ETeleportType Teleport = ETeleportType::None);
+	void OnRegister() override;
 	virtual void OnVisibilityChanged() {}
 	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
 
@@ -96,7 +110,7 @@ private:
 	FTransform GetParentToWorld() const;
 	void MoveToRelative(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
 		ETeleportType Teleport);
-	void PropagateTransformUpdate(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	FTransform CalcComponentToWorld() const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Transform, meta = (AllowPrivateAccess = "true"))
 	FVector RelativeLocation;
@@ -114,6 +128,9 @@ private:
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
 	TArray<USceneComponent*> AttachChildren;
+
+	FTransform ComponentToWorld;
+	bool bComponentToWorldUpdated = false;
 
 	// The exact relative values a move asked for, kept when the move lands where they say: values
 	// recovered from the world transform would carry rounding.

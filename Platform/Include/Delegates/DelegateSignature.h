@@ -145,6 +145,8 @@ public:
 	bool IsBound() const { return Callable.IsSet() && (!IsObjectAlive.IsSet() || IsObjectAlive()); }
 
 	bool IsBoundToObject(const void* InUserObject) const { return InUserObject != nullptr && UserObject == InUserObject && IsBound(); }
+	// The object identity of the binding, null for none; what a timer manager files the delegate under.
+	const void* GetObjectForTimerManager() const { return UserObject; }
 
 	RetValType Execute(ParamTypes... Params) const
 	{

@@ -13,6 +13,7 @@
 class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
+class FTickTaskLevel;
 class FTimerManager;
 class IGameEventSink;
 class UActorComponent;
@@ -91,7 +92,7 @@ public:
 	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
 
 	// The actors in spawn order; destroyed actors leave the list.
-	const TArray<AActor*>& GetActors() const { return Actors; }
+	const TArray<AActor*>& GetActors() const;
 
 	// Play start. The engine's map load does, in order: SetGameMode (the game mode class given, else the
 	// world settings' DefaultGameMode, else AGameModeBase), spawning the level's placed actors, the local
@@ -102,7 +103,8 @@ public:
 	bool HasBegunPlay() const { return bBegunPlay; }
 
 	// Advances time (dilated by the world settings' time dilation), ticks every ticking actor and then its
-	// ticking components, in spawn order, then the timers.
+	// ticking components, in spawn order, then the timers; collects garbage once
+	// TimeBetweenPurgingPendingKillObjects of world time have passed since the last time.
 	void Tick(ELevelTick TickType, float DeltaSeconds);
 
 	double GetTimeSeconds() const { return TimeSeconds; }
@@ -113,6 +115,12 @@ public:
 	uint64 GetFrameNumber() const { return FrameNumber; }
 
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
+	// The tick functions of the actors and components that tick in this world.
+	FTickTaskLevel& GetTickTaskLevel() const { return *TickTaskLevel; }
+
+	// Seconds of world time between garbage collections run by Tick; 0 or less runs none (CollectGarbage
+	// still collects on demand).
+	float TimeBetweenPurgingPendingKillObjects = 60.f;
 
 	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
@@ -129,6 +137,7 @@ public:
 	}
 
 private:
+	friend class AActor;
 	friend class AWorldSettings;
 	// The headless game's seams (Headless/): the game instance's local players and the event log's sink.
 	friend class FWorldDriver;
@@ -137,12 +146,17 @@ private:
 	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
 	static bool IsSpawnableAs(UClass* Class, UClass* Required);
 
+	// Removal in constant time: an actor knows its index, and leaving sets its entry to null. The holes
+	// are closed (order kept) when they pass a quarter of the list, and before GetActors hands the list
+	// out, whose callers walk it whole anyway.
+	void AddToActorList(AActor* Actor);
+	void RemoveFromActorList(AActor* Actor);
+	void CompactActorList();
+
 	UPROPERTY(Transient)
 	TArray<AActor*> Actors;
-	// What one frame ticks, taken before it starts so that spawning or destroying during the frame is safe;
-	// kept between frames so that ticking allocates nothing.
-	TArray<AActor*> TickingActors;
-	TArray<UActorComponent*> TickingComponents;
+	int32 NumActorListHoles = 0;
+	uint64 LastSpawnOrder = 0;
 
 	UPROPERTY(Transient)
 	AWorldSettings* WorldSettings = nullptr;
@@ -156,6 +170,8 @@ private:
 	std::unique_ptr<FTimerManager> TimerManager;
 	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.
 	std::unique_ptr<IGameEventSink> EventSink;
+	std::unique_ptr<FTickTaskLevel> TickTaskLevel;
+	double TimeSinceLastPendingKillPurge = 0.0;
 	double TimeSeconds = 0.0;
 	double RealTimeSeconds = 0.0;
 	double UnpausedTimeSeconds = 0.0;

@@ -31,6 +31,8 @@ public:
 	explicit AActor(const FObjectInitializer& ObjectInitializer);
 
 	UWorld* GetWorld() const override;
+	// An actor collected without being destroyed leaves its world's actor list here.
+	void BeginDestroy() override;
 	FTimerManager& GetWorldTimerManager() const;
 
 	// Ticks only if bCanEverTick is set, once the actor has begun play.
@@ -57,6 +59,8 @@ public:
 	virtual void TickActor(float DeltaTime, ELevelTick TickType, FActorTickFunction& ThisTickFunction);
 	void SetActorTickEnabled(bool bEnabled);
 	bool IsActorTickEnabled() const { return PrimaryActorTick.IsTickFunctionEnabled(); }
+	// Stand-in: rises with each actor its world spawns (0 for an actor not spawned); actors tick in it.
+	uint64 GetSpawnOrder() const { return SpawnOrder; }
 
 	// Called once the actor's components are registered and initialised, before it begins play.
 	virtual void PostInitializeComponents();
@@ -177,6 +181,9 @@ private:
 
 	// Not reflected: an archetype's components are not this instance's; each instance collects its own.
 	TArray<UActorComponent*> OwnedComponents;
+	uint64 SpawnOrder = 0;
+	// Its place in its world's actor list, INDEX_NONE once out of it.
+	int32 WorldActorIndex = INDEX_NONE;
 	FTimerHandle TimerHandle_LifeSpanExpired;
 	EBeginPlayState BeginPlayState = EBeginPlayState::HasNotBegunPlay;
 	bool bActorInitialized = false;

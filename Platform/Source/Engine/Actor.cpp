@@ -23,6 +23,18 @@ UWorld* AActor::GetWorld() const
 	return HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject) ? nullptr : Super::GetWorld();
 }
 
+void AActor::BeginDestroy()
+{
+	if (WorldActorIndex != INDEX_NONE)
+	{
+		if (UWorld* World = GetWorld())
+		{
+			World->RemoveFromActorList(this);
+		}
+	}
+	Super::BeginDestroy();
+}
+
 FTimerManager& AActor::GetWorldTimerManager() const
 {
 	UWorld* World = GetWorld();
@@ -91,7 +103,7 @@ void AActor::BeginPlay()
 	if (PrimaryActorTick.bCanEverTick)
 	{
 		PrimaryActorTick.Target = this;
-		PrimaryActorTick.RegisterTickFunction();
+		PrimaryActorTick.RegisterTickFunction(GetWorld());
 	}
 	for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))
 	{

@@ -3,8 +3,14 @@
 #include "GameFramework/Actor.h"
 #include "TimerManager.h"
 
+namespace
+{
+	uint64 LastComponentCreationOrder = 0;
+}
+
 UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
+	, CreationOrder(++LastComponentCreationOrder)
 {
 	PrimaryComponentTick.Target = this;
 	OwnerPrivate = GetTypedOuter<AActor>();
@@ -92,7 +98,7 @@ void UActorComponent::RegisterAllComponentTickFunctions(bool bRegister)
 	else if (PrimaryComponentTick.bCanEverTick && !IsTemplate() && !PrimaryComponentTick.IsTickFunctionRegistered())
 	{
 		PrimaryComponentTick.Target = this;
-		PrimaryComponentTick.RegisterTickFunction();
+		PrimaryComponentTick.RegisterTickFunction(GetWorld());
 	}
 }
 

@@ -10,6 +10,14 @@ namespace
 		const double Dot = A.X * B.X + A.Y * B.Y + A.Z * B.Z + A.W * B.W;
 		return FMath::Abs(FMath::Abs(Dot) - 1.0) <= Tolerance;
 	}
+
+	bool IsSameTransform(const FTransform& A, const FTransform& B)
+	{
+		const FQuat RotationA = A.GetRotation();
+		const FQuat RotationB = B.GetRotation();
+		return A.GetLocation() == B.GetLocation() && A.GetScale3D() == B.GetScale3D() && RotationA.X == RotationB.X &&
+			RotationA.Y == RotationB.Y && RotationA.Z == RotationB.Z && RotationA.W == RotationB.W;
+	}
 }
 
 USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
@@ -36,6 +44,7 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	{
 		InParent->AttachChildren.AddUnique(this);
 	}
+	UpdateComponentToWorld();
 }
 
 bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName)
@@ -91,7 +100,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 		RelativeScale3D = FVector::OneVector;
 		break;
 	}
-	PropagateTransformUpdate(EUpdateTransformFlags::None, ETeleportType::None);
+	UpdateComponentToWorld();
 	return true;
 }
 
@@ -117,7 +126,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
 	{
 		RelativeScale3D = WorldBefore.GetScale3D();
 	}
-	PropagateTransformUpdate(EUpdateTransformFlags::None, ETeleportType::None);
+	UpdateComponentToWorld();
 }
 
 bool USceneComponent::IsAttachedTo(const USceneComponent* TestComp) const
@@ -168,9 +177,48 @@ FTransform USceneComponent::GetParentToWorld() const
 	return AttachParent ? AttachParent->GetSocketTransform(AttachSocketName, RTS_World) : FTransform::Identity;
 }
 
-FTransform USceneComponent::GetComponentTransform() const
+FTransform USceneComponent::CalcComponentToWorld() const
 {
 	return AttachParent ? GetRelativeTransform() * GetParentToWorld() : GetRelativeTransform();
+}
+
+FTransform USceneComponent::GetComponentTransform() const
+{
+	return IsRegistered() && bComponentToWorldUpdated ? ComponentToWorld : CalcComponentToWorld();
+}
+
+void USceneComponent::OnRegister()
+{
+	UpdateComponentToWorld();
+	Super::OnRegister();
+}
+
+void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	const FTransform NewComponentToWorld = CalcComponentToWorld();
+	if (bComponentToWorldUpdated && IsSameTransform(NewComponentToWorld, ComponentToWorld))
+	{
+		return;
+	}
+	ComponentToWorld = NewComponentToWorld;
+	bComponentToWorldUpdated = true;
+	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	UpdateChildTransforms(UpdateTransformFlags, Teleport);
+}
+
+void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	(void)UpdateTransformFlags;
+	// By index: a child's OnUpdateTransform may detach it; the children it leaves are not missed.
+	for (int32 Index = 0; Index < AttachChildren.Num(); ++Index)
+	{
+		USceneComponent* Child = AttachChildren[Index];
+		Child->UpdateComponentToWorld(EUpdateTransformFlags::PropagateFromParent, Teleport);
+		if (Index < AttachChildren.Num() && AttachChildren[Index] != Child)
+		{
+			--Index;
+		}
+	}
 }
 
 void USceneComponent::MoveToRelative(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
@@ -207,7 +255,7 @@ void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
 	if (NewScale3D != RelativeScale3D)
 	{
 		RelativeScale3D = NewScale3D;
-		PropagateTransformUpdate(EUpdateTransformFlags::None, ETeleportType::None);
+		UpdateComponentToWorld();
 	}
 }
 
@@ -304,18 +352,9 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 	{
 		RelativeLocation = NewRelativeLocation;
 		RelativeRotation = NewRelativeRotation;
-		PropagateTransformUpdate(EUpdateTransformFlags::None, Teleport);
+		UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
 	}
 	return true;
-}
-
-void USceneComponent::PropagateTransformUpdate(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
-{
-	OnUpdateTransform(UpdateTransformFlags, Teleport);
-	for (USceneComponent* Child : TArray<USceneComponent*>(AttachChildren))
-	{
-		Child->PropagateTransformUpdate(EUpdateTransformFlags::PropagateFromParent, Teleport);
-	}
 }
 
 void USceneComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)

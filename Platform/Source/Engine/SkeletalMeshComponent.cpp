@@ -11,9 +11,10 @@ USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectI
 
 void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose)
 {
-	// No pose to reinitialise; what is attached reads the new sockets on its next transform query.
+	// No pose to reinitialise; what is attached follows the new sockets.
 	(void)bReinitPose;
 	SkeletalMesh = NewMesh;
+	UpdateChildTransforms();
 }
 
 void USkeletalMeshComponent::SetAnimInstanceClass(UClass* NewClass)

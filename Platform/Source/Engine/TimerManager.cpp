@@ -1,12 +1,26 @@
 #include "TimerManager.h"
 #include "Engine/World.h"
+#include "TimerObjectIndex.h"
+#include <algorithm>
+
+namespace
+{
+	constexpr int32 SlotsPerBlockLog2 = 8;
+	constexpr int32 SlotsPerBlock = 1 << SlotsPerBlockLog2;
+	// A handle is (serial << SlotBits) | slot.
+	constexpr int32 SlotBits = 24;
+	constexpr uint64 SlotMask = (uint64(1) << SlotBits) - 1;
+}
 
 FTimerManager::FTimerManager(const UWorld* InOwningWorld)
 	: OwningWorld(InOwningWorld)
+	, ObjectIndex(std::make_unique<FTimerObjectIndex>())
 	// Frame 0 counts as ticked: timers set before a world's first tick count from time 0.
 	, LastTickedFrame(0)
 {
 }
+
+FTimerManager::~FTimerManager() = default;
 
 uint64 FTimerManager::CurrentFrame() const
 {
@@ -18,38 +32,176 @@ bool FTimerManager::HasBeenTickedThisFrame() const
 	return LastTickedFrame == CurrentFrame();
 }
 
-void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate const& InDelegate, float InRate, bool InbLoop,
-	float InFirstDelay)
+FTimerManager::FTimerData& FTimerManager::SlotAt(int32 Slot) const
+{
+	return Blocks[Slot >> SlotsPerBlockLog2][Slot & (SlotsPerBlock - 1)];
+}
+
+int32 FTimerManager::AllocateSlot()
+{
+	if (FirstFreeSlot != INDEX_NONE)
+	{
+		const int32 Slot = FirstFreeSlot;
+		FirstFreeSlot = SlotAt(Slot).NextForObject;
+		return Slot;
+	}
+	checkf(static_cast<uint64>(NumSlots) < SlotMask, TEXT("Too many timers"));
+	if ((NumSlots & (SlotsPerBlock - 1)) == 0)
+	{
+		Blocks.Add(std::make_unique<FTimerData[]>(SlotsPerBlock));
+	}
+	return NumSlots++;
+}
+
+void FTimerManager::LinkToObject(int32 Slot)
+{
+	FTimerData& Timer = SlotAt(Slot);
+	Timer.PrevForObject = INDEX_NONE;
+	Timer.NextForObject = INDEX_NONE;
+	if (!Timer.ObjectKey)
+	{
+		return;
+	}
+	const int32 Head = ObjectIndex->FindHead(Timer.ObjectKey);
+	if (Head != INDEX_NONE)
+	{
+		Timer.NextForObject = Head;
+		SlotAt(Head).PrevForObject = Slot;
+	}
+	ObjectIndex->SetHead(Timer.ObjectKey, Slot);
+}
+
+void FTimerManager::UnlinkFromObject(int32 Slot)
+{
+	FTimerData& Timer = SlotAt(Slot);
+	if (!Timer.ObjectKey)
+	{
+		return;
+	}
+	if (Timer.NextForObject != INDEX_NONE)
+	{
+		SlotAt(Timer.NextForObject).PrevForObject = Timer.PrevForObject;
+	}
+	if (Timer.PrevForObject != INDEX_NONE)
+	{
+		SlotAt(Timer.PrevForObject).NextForObject = Timer.NextForObject;
+	}
+	else if (Timer.NextForObject != INDEX_NONE)
+	{
+		ObjectIndex->SetHead(Timer.ObjectKey, Timer.NextForObject);
+	}
+	else
+	{
+		ObjectIndex->Remove(Timer.ObjectKey);
+	}
+	Timer.PrevForObject = INDEX_NONE;
+	Timer.NextForObject = INDEX_NONE;
+}
+
+void FTimerManager::RemoveTimer(int32 Slot)
+{
+	FTimerData& Timer = SlotAt(Slot);
+	if (Timer.Status == ETimerStatus::Free || Timer.bRemovedWhileExecuting)
+	{
+		return;
+	}
+	UnlinkFromObject(Slot);
+	if (Timer.Status == ETimerStatus::Active)
+	{
+		// Its heap entry is now stale.
+		--NumActive;
+	}
+	if (Slot == ExecutingSlot)
+	{
+		// Its delegate is running: freeing it now would destroy the callable under the call.
+		Timer.bRemovedWhileExecuting = true;
+		Timer.Serial = 0;
+		return;
+	}
+	FreeSlot(Slot);
+}
+
+void FTimerManager::FreeSlot(int32 Slot)
+{
+	FTimerData& Timer = SlotAt(Slot);
+	Timer.Delegate.Unbind();
+	Timer.BoundObject.Reset();
+	Timer.bHasBoundObject = false;
+	Timer.ObjectKey = nullptr;
+	Timer.Serial = 0;
+	Timer.bRemovedWhileExecuting = false;
+	Timer.Status = ETimerStatus::Free;
+	Timer.PrevForObject = INDEX_NONE;
+	Timer.NextForObject = FirstFreeSlot;
+	FirstFreeSlot = Slot;
+}
+
+int32 FTimerManager::FindSlot(FTimerHandle InHandle) const
+{
+	if (!InHandle.IsValid())
+	{
+		return INDEX_NONE;
+	}
+	const int32 Slot = static_cast<int32>(InHandle.Handle & SlotMask);
+	const uint64 Serial = InHandle.Handle >> SlotBits;
+	return Slot < NumSlots && SlotAt(Slot).Serial == Serial ? Slot : INDEX_NONE;
+}
+
+const FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle) const
+{
+	const int32 Slot = FindSlot(InHandle);
+	return Slot == INDEX_NONE ? nullptr : &SlotAt(Slot);
+}
+
+bool FTimerManager::IsTimerBound(const FTimerData& Timer) const
+{
+	if (Timer.bHasBoundObject && !Timer.BoundObject.Get())
+	{
+		return false;
+	}
+	return Timer.Delegate.IsBound();
+}
+
+void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, const FWeakObjectPtr& InBoundObject, float InRate,
+	bool InbLoop, float InFirstDelay)
 {
 	ClearTimer(InOutHandle);
 	if (InRate <= 0.f || !InDelegate.IsBound())
 	{
 		return;
 	}
-	FTimerData Data;
-	Data.Delegate = InDelegate;
-	Data.Rate = InRate;
-	Data.bLoop = InbLoop;
+	const int32 Slot = AllocateSlot();
+	FTimerData& Timer = SlotAt(Slot);
+	Timer.Delegate = MoveTemp(InDelegate);
+	Timer.BoundObject = InBoundObject;
+	Timer.bHasBoundObject = !InBoundObject.IsExplicitlyNull();
+	Timer.ObjectKey = Timer.Delegate.GetObjectForTimerManager();
+	Timer.Rate = InRate;
+	Timer.bLoop = InbLoop;
+	Timer.Serial = ++LastHandleSerial;
+	LinkToObject(Slot);
 	const double FirstDelay = InFirstDelay >= 0.f ? InFirstDelay : InRate;
 	if (HasBeenTickedThisFrame())
 	{
-		Data.ExpireTime = InternalTime + FirstDelay;
-		Data.Status = ETimerStatus::Active;
+		Timer.ExpireTime = InternalTime + FirstDelay;
+		Timer.Status = ETimerStatus::Active;
+		PushToHeap(Slot);
 	}
 	else
 	{
-		Data.ExpireTime = FirstDelay;
-		Data.Status = ETimerStatus::Pending;
+		Timer.ExpireTime = FirstDelay;
+		Timer.Status = ETimerStatus::Pending;
+		PendingTimers.Add(FPendingEntry{Timer.Serial, Slot});
 	}
-	InOutHandle.Handle = ++LastHandleSerial;
-	Timers.emplace(InOutHandle.Handle, MoveTemp(Data));
+	InOutHandle.Handle = (Timer.Serial << SlotBits) | static_cast<uint64>(Slot);
 }
 
 void FTimerManager::ClearTimer(FTimerHandle& InHandle)
 {
-	if (InHandle.IsValid())
+	const int32 Slot = FindSlot(InHandle);
+	if (Slot != INDEX_NONE)
 	{
-		Timers.erase(InHandle.Handle);
+		RemoveTimer(Slot);
 	}
 	InHandle.Invalidate();
 }
@@ -60,20 +212,12 @@ void FTimerManager::ClearAllTimersForObject(void const* Object)
 	{
 		return;
 	}
-	for (auto It = Timers.begin(); It != Timers.end();)
+	for (int32 Slot = ObjectIndex->FindHead(Object); Slot != INDEX_NONE;)
 	{
-		It = It->second.Delegate.IsBoundToObject(Object) ? Timers.erase(It) : std::next(It);
+		const int32 Next = SlotAt(Slot).NextForObject;
+		RemoveTimer(Slot);
+		Slot = Next;
 	}
-}
-
-const FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle) const
-{
-	if (!InHandle.IsValid())
-	{
-		return nullptr;
-	}
-	const auto It = Timers.find(InHandle.Handle);
-	return It == Timers.end() ? nullptr : &It->second;
 }
 
 bool FTimerManager::TimerExists(FTimerHandle InHandle) const
@@ -129,19 +273,73 @@ float FTimerManager::GetTimerElapsed(FTimerHandle InHandle) const
 	}
 }
 
-uint64 FTimerManager::FindNextDueTimer() const
+namespace
 {
-	uint64 Best = 0;
-	double BestTime = 0.0;
-	for (const auto& [Serial, Data] : Timers)
+	// std heap functions keep the greatest on top: "greater" puts the earliest due (then first set) there.
+	template <class EntryType>
+	bool IsDueLater(const EntryType& A, const EntryType& B)
 	{
-		if (Data.Status == ETimerStatus::Active && InternalTime > Data.ExpireTime && (Best == 0 || Data.ExpireTime < BestTime))
+		return A.ExpireTime != B.ExpireTime ? A.ExpireTime > B.ExpireTime : A.Serial > B.Serial;
+	}
+}
+
+void FTimerManager::PushToHeap(int32 Slot)
+{
+	const FTimerData& Timer = SlotAt(Slot);
+	Heap.Add(FHeapEntry{Timer.ExpireTime, Timer.Serial, Slot});
+	std::push_heap(Heap.begin(), Heap.end(), IsDueLater<FHeapEntry>);
+	++NumActive;
+	DropStaleHeapEntries();
+}
+
+bool FTimerManager::IsHeapEntryLive(const FHeapEntry& Entry) const
+{
+	const FTimerData& Timer = SlotAt(Entry.Slot);
+	return Timer.Serial == Entry.Serial && Timer.Status == ETimerStatus::Active && Timer.ExpireTime == Entry.ExpireTime;
+}
+
+void FTimerManager::DropStaleHeapEntries()
+{
+	if (Heap.Num() <= 2 * NumActive + 64)
+	{
+		return;
+	}
+	Heap.RemoveAll([this](const FHeapEntry& Entry) { return !IsHeapEntryLive(Entry); });
+	std::make_heap(Heap.begin(), Heap.end(), IsDueLater<FHeapEntry>);
+}
+
+void FTimerManager::ExecuteTimer(int32 Slot)
+{
+	FTimerData* Timer = &SlotAt(Slot);
+	// A long tick can pass several periods of a looping timer: it fires for each.
+	const int32 CallCount = Timer->bLoop ? FMath::TruncToInt((InternalTime - Timer->ExpireTime) / Timer->Rate) + 1 : 1;
+	Timer->Status = ETimerStatus::Executing;
+	ExecutingSlot = Slot;
+	for (int32 Call = 0; Call < CallCount; ++Call)
+	{
+		Timer->Delegate.ExecuteIfBound();
+		// The delegate may have cleared or replaced this timer, or destroyed its object.
+		if (Timer->bRemovedWhileExecuting || !IsTimerBound(*Timer))
 		{
-			Best = Serial;
-			BestTime = Data.ExpireTime;
+			break;
 		}
 	}
-	return Best;
+	ExecutingSlot = INDEX_NONE;
+	if (Timer->bRemovedWhileExecuting)
+	{
+		FreeSlot(Slot);
+	}
+	else if (Timer->bLoop && IsTimerBound(*Timer))
+	{
+		Timer->ExpireTime += CallCount * static_cast<double>(Timer->Rate);
+		Timer->Status = ETimerStatus::Active;
+		PushToHeap(Slot);
+	}
+	else
+	{
+		// Not Active any more, so RemoveTimer does not count it out of the heap again.
+		RemoveTimer(Slot);
+	}
 }
 
 void FTimerManager::Tick(float DeltaTime)
@@ -151,52 +349,36 @@ void FTimerManager::Tick(float DeltaTime)
 		return;
 	}
 	InternalTime += DeltaTime;
-	while (const uint64 Serial = FindNextDueTimer())
+	while (!Heap.IsEmpty() && Heap[0].ExpireTime <= InternalTime)
 	{
-		FTimerData* Timer = &Timers.at(Serial);
-		// A timer whose object has been destroyed never fires.
-		if (!Timer->Delegate.IsBound())
-		{
-			Timers.erase(Serial);
-			continue;
-		}
-		Timer->Status = ETimerStatus::Executing;
-		// A long tick can pass several periods of a looping timer: it fires for each.
-		const int32 CallCount = Timer->bLoop ? FMath::TruncToInt((InternalTime - Timer->ExpireTime) / Timer->Rate) + 1 : 1;
-		const FTimerDelegate Delegate = Timer->Delegate;
-		for (int32 Call = 0; Call < CallCount; ++Call)
-		{
-			Delegate.ExecuteIfBound();
-			// The delegate may have cleared or replaced this timer, or destroyed its object.
-			const auto It = Timers.find(Serial);
-			Timer = It == Timers.end() ? nullptr : &It->second;
-			if (!Timer || Timer->Status != ETimerStatus::Executing || !Timer->Delegate.IsBound())
-			{
-				break;
-			}
-		}
-		if (!Timer)
+		std::pop_heap(Heap.begin(), Heap.end(), IsDueLater<FHeapEntry>);
+		const FHeapEntry Entry = Heap.Pop();
+		if (!IsHeapEntryLive(Entry))
 		{
 			continue;
 		}
-		if (Timer->bLoop && Timer->Delegate.IsBound())
+		--NumActive;
+		FTimerData& Timer = SlotAt(Entry.Slot);
+		// Out of the heap: not Active while it is dealt with.
+		Timer.Status = ETimerStatus::Executing;
+		if (!IsTimerBound(Timer))
 		{
-			Timer->ExpireTime += CallCount * static_cast<double>(Timer->Rate);
-			Timer->Status = ETimerStatus::Active;
+			RemoveTimer(Entry.Slot);
+			continue;
 		}
-		else
-		{
-			Timers.erase(Serial);
-		}
+		ExecuteTimer(Entry.Slot);
 	}
 	++TicksDone;
 	LastTickedFrame = CurrentFrame();
-	for (auto& [Serial, Data] : Timers)
+	for (const FPendingEntry& Pending : PendingTimers)
 	{
-		if (Data.Status == ETimerStatus::Pending)
+		FTimerData& Timer = SlotAt(Pending.Slot);
+		if (Timer.Serial == Pending.Serial && Timer.Status == ETimerStatus::Pending)
 		{
-			Data.ExpireTime += InternalTime;
-			Data.Status = ETimerStatus::Active;
+			Timer.ExpireTime += InternalTime;
+			Timer.Status = ETimerStatus::Active;
+			PushToHeap(Pending.Slot);
 		}
 	}
+	PendingTimers.Reset();
 }

@@ -3,6 +3,7 @@
 #include "Headless/GameEventLog.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
+#include "Engine/TickTaskLevel.h"
 #include "GameFramework/WorldSettings.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
@@ -18,6 +19,7 @@ namespace
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 	, TimerManager(std::make_unique<FTimerManager>(this))
+	, TickTaskLevel(std::make_unique<FTickTaskLevel>())
 {
 }
 
@@ -118,7 +120,7 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* Transform, const FAc
 		return nullptr;
 	}
 	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
-	Actors.Add(Actor);
+	AddToActorList(Actor);
 	Actor->PostSpawnInitialize(Transform ? *Transform : FTransform::Identity, SpawnParameters.Owner, SpawnParameters.Instigator);
 	if (FGameEventLog::IsRecording(this, NAME_SpawnRecord))
 	{
@@ -167,7 +169,7 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
 		TimerManager->ClearAllTimersForObject(Component);
 	}
 	Actor->UnregisterAllComponents();
-	Actors.Remove(Actor);
+	RemoveFromActorList(Actor);
 	for (UActorComponent* Component : Actor->GetComponents())
 	{
 		Component->MarkAsGarbage();
@@ -244,27 +246,62 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		return;
 	}
-	TickingActors = Actors;
-	for (AActor* Actor : TickingActors)
+	TickTaskLevel->RunTickFrame(DeltaSeconds, TickType);
+	TimerManager->Tick(DeltaSeconds);
+	TimeSinceLastPendingKillPurge += DeltaSeconds;
+	if (TimeBetweenPurgingPendingKillObjects > 0.f && TimeSinceLastPendingKillPurge >= TimeBetweenPurgingPendingKillObjects)
 	{
-		if (!Actor || Actor->IsActorBeingDestroyed() || Actor->IsPendingKillOrUnreachable())
+		TimeSinceLastPendingKillPurge = 0.0;
+		CollectGarbage();
+	}
+}
+
+const TArray<AActor*>& UWorld::GetActors() const
+{
+	if (NumActorListHoles > 0)
+	{
+		const_cast<UWorld*>(this)->CompactActorList();
+	}
+	return Actors;
+}
+
+void UWorld::AddToActorList(AActor* Actor)
+{
+	Actor->SpawnOrder = ++LastSpawnOrder;
+	Actor->WorldActorIndex = Actors.Add(Actor);
+}
+
+void UWorld::RemoveFromActorList(AActor* Actor)
+{
+	const int32 Index = Actor->WorldActorIndex;
+	if (!Actors.IsValidIndex(Index))
+	{
+		return;
+	}
+	// The collector clears the entry of an actor it frees before telling the actor.
+	check(Actors[Index] == Actor || Actors[Index] == nullptr);
+	Actors[Index] = nullptr;
+	Actor->WorldActorIndex = INDEX_NONE;
+	++NumActorListHoles;
+	if (NumActorListHoles > 64 && NumActorListHoles * 4 > Actors.Num())
+	{
+		CompactActorList();
+	}
+}
+
+void UWorld::CompactActorList()
+{
+	int32 Kept = 0;
+	for (AActor* Actor : Actors)
+	{
+		if (Actor)
 		{
-			continue;
-		}
-		if (Actor->PrimaryActorTick.ShouldTick())
-		{
-			Actor->PrimaryActorTick.ExecuteTick(DeltaSeconds, TickType);
-		}
-		TickingComponents = Actor->GetComponents();
-		for (UActorComponent* Component : TickingComponents)
-		{
-			if (Component->PrimaryComponentTick.ShouldTick())
-			{
-				Component->PrimaryComponentTick.ExecuteTick(DeltaSeconds, TickType);
-			}
+			Actor->WorldActorIndex = Kept;
+			Actors[Kept++] = Actor;
 		}
 	}
-	TimerManager->Tick(DeltaSeconds);
+	Actors.SetNum(Kept);
+	NumActorListHoles = 0;
 }
 
 AWorldSettings* UWorld::GetWorldSettings(bool bCheckStreamingPersistent, bool bChecked) const

@@ -12,6 +12,13 @@ FTransform USocketedComponent::GetSocketTransform(FName InSocketName, ERelativeT
 	return TransformSpace == RTS_Component ? GripOffset : GripOffset * GetComponentTransform();
 }
 
+void USocketedComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
+	TransformUpdates.Add(UpdateTransformFlags);
+	UpdatedLocations.Add(GetComponentLocation());
+}
+
 bool USocketedComponent::DoesSocketExist(FName InSocketName) const
 {
 	return InSocketName == GripSocket;

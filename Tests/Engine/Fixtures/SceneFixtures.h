@@ -17,6 +17,13 @@ public:
 
 	FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const override;
 	bool DoesSocketExist(FName InSocketName) const override;
+
+	// The flags of each OnUpdateTransform call, and the world location it saw.
+	TArray<EUpdateTransformFlags> TransformUpdates;
+	TArray<FVector> UpdatedLocations;
+
+protected:
+	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
 };
 
 // An actor whose root has a child component and a socketed component, made in its constructor.

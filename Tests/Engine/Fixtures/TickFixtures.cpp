@@ -56,6 +56,10 @@ void ATickingActor::Tick(float DeltaSeconds)
 	++Ticks;
 	LastDeltaSeconds = DeltaSeconds;
 	FixtureJournal().Add(TEXT("Actor Tick"));
+	if (OnTick)
+	{
+		OnTick(*this);
+	}
 }
 
 AIdleActor::AIdleActor()

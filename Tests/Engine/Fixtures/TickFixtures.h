@@ -42,6 +42,8 @@ public:
 	int32 Ticks = 0;
 	float LastDeltaSeconds = 0.f;
 	int32 EndPlays = 0;
+	// Set by a test: called from each Tick, after the count.
+	TFunction<void(ATickingActor&)> OnTick;
 
 protected:
 	void BeginPlay() override;
