@@ -12,7 +12,7 @@ void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Align
 {
 	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Entries.size()));
 	Entries.push_back(FEntry{Object, Alignment, ++LastSerialNumber});
-	ByName[FKey{Outer, Name.GetComparisonIndex()}] = Object;
+	ByName[FKey{Outer, NameKey(Name)}] = Object;
 }
 
 void FUObjectArray::Remove(UObject* Object)
@@ -20,7 +20,7 @@ void FUObjectArray::Remove(UObject* Object)
 	const uint32 Index = Object->GetUniqueID();
 	check(Index < Entries.size() && Entries[Index].Object == Object);
 	Entries[Index].Object = nullptr;
-	const FKey Key{Object->GetOuter(), Object->GetFName().GetComparisonIndex()};
+	const FKey Key{Object->GetOuter(), NameKey(Object->GetFName())};
 	auto It = ByName.find(Key);
 	if (It != ByName.end() && It->second == Object)
 	{
@@ -40,13 +40,13 @@ UObject* FUObjectArray::FindBySerial(int32 Index, int32 SerialNumber) const
 
 UObject* FUObjectArray::FindFast(FName Name, const UObject* Outer) const
 {
-	auto It = ByName.find(FKey{Outer, Name.GetComparisonIndex()});
+	auto It = ByName.find(FKey{Outer, NameKey(Name)});
 	return It == ByName.end() ? nullptr : It->second;
 }
 
 int32 FUObjectArray::NextNameNumber(const UObject* Outer, FName ClassName)
 {
-	return NameNumbers[FKey{Outer, ClassName.GetComparisonIndex()}]++;
+	return NameNumbers[FKey{Outer, NameKey(ClassName)}]++;
 }
 
 void FIntrinsicObjects::Register(UObject* Object, UClass* Class, FName Name, UObject* Outer, EObjectFlags Flags)
