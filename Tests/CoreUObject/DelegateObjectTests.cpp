@@ -42,7 +42,12 @@ TEST(UObjectDelegate, MulticastSkipsAListenerDestroyedDuringBroadcastAndSurvives
 	OnPing.AddUObject(Survivor, &UDelegateListener::Ping);
 	OnPing.AddUObject(Doomed, &UDelegateListener::Ping);
 	// Newest, so it runs first and destroys a listener that has not been reached yet.
-	OnPing.AddLambda([Doomed](int32) { Doomed->MarkAsGarbage(); });
+	OnPing.AddLambda([WeakDoomed = TWeakObjectPtr<UDelegateListener>(Doomed)](int32) {
+		if (UDelegateListener* Alive = WeakDoomed.Get())
+		{
+			Alive->MarkAsGarbage();
+		}
+	});
 	EXPECT_TRUE(OnPing.IsBoundToObject(Doomed));
 
 	OnPing.Broadcast(1);
