@@ -6,6 +6,7 @@
 #include "Misc/AssertionMacros.h"
 #include "Misc/Char.h"
 #include "Misc/CString.h"
+#include "Misc/EnumClassFlags.h"
 
 #include "Templates/Function.h"
 #include "Templates/IsValidVariadicFunctionArg.h"

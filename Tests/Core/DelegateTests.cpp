@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "CorePrinters.h"
 
 DECLARE_DELEGATE(FSimpleDelegate);
@@ -114,20 +115,6 @@ TEST(TDelegateBinding, ExecutingUnboundDies)
 	EXPECT_DEATH((void)Unbound.Execute(), "unbound delegate");
 }
 
-TEST(TDelegateBinding, ObjectBindingLapsesWhenItsObjectDies)
-{
-	bool bAlive = true;
-	int32 Calls = 0;
-	FSimpleDelegate Delegate = FSimpleDelegate::CreateObjectBinding(&Calls, [&Calls]() { ++Calls; }, [&bAlive]() { return bAlive; });
-	EXPECT_TRUE(Delegate.IsBound());
-	EXPECT_TRUE(Delegate.IsBoundToObject(&Calls));
-	EXPECT_TRUE(Delegate.ExecuteIfBound());
-	bAlive = false;
-	EXPECT_FALSE(Delegate.IsBound());
-	EXPECT_FALSE(Delegate.ExecuteIfBound());
-	EXPECT_EQ(Calls, 1);
-}
-
 TEST(TDelegateBinding, CopiesAreIndependent)
 {
 	FOnPickup Original;
@@ -138,6 +125,66 @@ TEST(TDelegateBinding, CopiesAreIndependent)
 	ASSERT_TRUE(Copy.IsBound());
 	Copy.Execute(TEXT("Potion"), 2);
 	EXPECT_STREQ(*Seen, TEXT("Potion2"));
+}
+
+TEST(TDelegateStorage, CommonBindingsNeverAllocate)
+{
+	FStaminaComponent Component;
+	int32 Captured = 0;
+	FString* Unused = nullptr;
+	struct FCase
+	{
+		const TCHAR* Label;
+		TFunction<FOnDamaged()> Make;
+	};
+	const FCase Cases[] = {
+		{TEXT("static"), [] { return FOnDamaged::CreateStatic(&CountStaticCall); }},
+		{TEXT("raw member"), [&Component] { return FOnDamaged::CreateRaw(&Component, &FStaminaComponent::Drain); }},
+		{TEXT("lambda of four pointers"),
+			[&] { return FOnDamaged::CreateLambda([&Captured, &Component, Unused, Self = &Captured](int32 Amount) {
+					 *Self += Amount + (Unused ? 1 : 0) + Component.Stamina * 0;
+				 }); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FAllocationCounter Counter;
+		FOnDamaged Delegate = Case.Make();
+		FOnDamaged Copy = Delegate;
+		FOnDamaged Moved = std::move(Copy);
+		Delegate = Moved;
+		Moved.Execute(1);
+		Delegate.ExecuteIfBound(1);
+		EXPECT_EQ(Counter.Num(), 0) << Case.Label;
+		EXPECT_FALSE(Copy.IsBound()) << Case.Label;
+	}
+	EXPECT_EQ(Captured, 2);
+}
+
+TEST(TDelegateStorage, LargeLambdaGoesToTheHeapAndCopiesStayIndependent)
+{
+	struct FBig
+	{
+		int32 Values[32] = {};
+	};
+	FBig Big;
+	Big.Values[31] = 7;
+	int32 Seen = 0;
+	FOnDamaged Original = FOnDamaged::CreateLambda([Big, &Seen](int32 Amount) mutable {
+		Big.Values[31] += Amount;
+		Seen = Big.Values[31];
+	});
+	FOnDamaged Copy = Original;
+	Original.Execute(1);
+	EXPECT_EQ(Seen, 8);
+	// The copy carries its own captured state, and moving steals the heap instance without copying it.
+	Copy.Execute(10);
+	EXPECT_EQ(Seen, 17);
+	const FAllocationCounter Counter;
+	FOnDamaged Moved = std::move(Original);
+	EXPECT_EQ(Counter.Num(), 0);
+	Moved.Execute(1);
+	EXPECT_EQ(Seen, 9);
+	EXPECT_FALSE(Original.IsBound());
 }
 
 TEST(FDelegateHandle, ValidityResetAndEquality)
@@ -250,6 +297,40 @@ TEST_F(TMulticastDelegateTest, ClearAndAddDuringBroadcast)
 
 	OnHealthChanged.Broadcast(1);
 	EXPECT_EQ(Added, 32);
+}
+
+TEST_F(TMulticastDelegateTest, BroadcastAllocatesNothing)
+{
+	FStaminaComponent Component;
+	for (int32 Index = 0; Index < 8; ++Index)
+	{
+		OnHealthChanged.AddRaw(&Component, &FStaminaComponent::Drain);
+	}
+	const FAllocationCounter Counter;
+	OnHealthChanged.Broadcast(1);
+	EXPECT_EQ(Counter.Num(), 0);
+	EXPECT_EQ(Component.Stamina, 42);
+}
+
+TEST_F(TMulticastDelegateTest, AdditionsDuringNestedBroadcastsWaitForTheNextOne)
+{
+	int32 Depth = 0;
+	int32 LateCalls = 0;
+	OnHealthChanged.AddLambda([this, &Depth, &LateCalls](int32) {
+		Log.Record(Depth == 0 ? TEXT("outer") : TEXT("inner"));
+		if (Depth++ == 0 && LateCalls == 0)
+		{
+			OnHealthChanged.AddLambda([&LateCalls](int32) { ++LateCalls; });
+			OnHealthChanged.Broadcast(0);
+			EXPECT_TRUE(OnHealthChanged.IsBound());
+		}
+		--Depth;
+	});
+	OnHealthChanged.Broadcast(0);
+	EXPECT_EQ(Log.Calls, (TArray<FString>{TEXT("outer"), TEXT("inner")}));
+	EXPECT_EQ(LateCalls, 0);
+	OnHealthChanged.Broadcast(0);
+	EXPECT_EQ(LateCalls, 1);
 }
 
 TEST_F(TMulticastDelegateTest, CopiesHaveTheirOwnBindings)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "CorePrinters.h"
 
 namespace
@@ -96,4 +97,79 @@ TEST(FName, WorksAsAMapKey)
 	Stamina.Add(FName(TEXT("nametest_sprint")), 20);
 	EXPECT_EQ(Stamina.Num(), 1);
 	EXPECT_EQ(Stamina.FindRef(FName(TEXT("NAMETEST_SPRINT"))), 20);
+}
+
+TEST(FName, ATrailingNumberSplitsOffOnlyWhenItIsCanonical)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		const TCHAR* Plain;
+		int32 InternalNumber;
+	};
+	const FCase Cases[] = {
+		{TEXT("NameTest_Weapon_C_12"), TEXT("NameTest_Weapon_C"), 13},
+		{TEXT("NameTest_Weapon_C_0"), TEXT("NameTest_Weapon_C"), 1},
+		{TEXT("NameTest_Weapon_C_2147483646"), TEXT("NameTest_Weapon_C"), 2147483647},
+		{TEXT("NameTest_Weapon_C_012"), TEXT("NameTest_Weapon_C_012"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("NameTest_Weapon_C_00"), TEXT("NameTest_Weapon_C_00"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("NameTest_Weapon_C_2147483647"), TEXT("NameTest_Weapon_C_2147483647"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("NameTest_Weapon_C_99999999999"), TEXT("NameTest_Weapon_C_99999999999"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("NameTest_Weapon_C_"), TEXT("NameTest_Weapon_C_"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("NameTest_Weapon12"), TEXT("NameTest_Weapon12"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("_7"), TEXT("_7"), NAME_NO_NUMBER_INTERNAL},
+		{TEXT("A_7"), TEXT("A"), 8},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FName Name(Case.Text);
+		EXPECT_STREQ(*Name.GetPlainNameString(), Case.Plain) << Case.Text;
+		EXPECT_EQ(Name.GetNumber(), Case.InternalNumber) << Case.Text;
+		EXPECT_STREQ(*Name.ToString(), Case.Text) << "re-joins as written";
+		EXPECT_EQ(Name, FName(Case.Plain, Case.InternalNumber)) << Case.Text;
+		EXPECT_TRUE(Name == Case.Text) << Case.Text;
+	}
+}
+
+TEST(FName, NumberedNamesShareTheirEntryAndCompareByNumber)
+{
+	const FName Orc1(TEXT("NameTest_Orc_1"));
+	const FName Orc2(TEXT("nametest_ORC_2"));
+	const FName Orc(TEXT("NameTest_Orc"));
+	EXPECT_EQ(Orc1.GetComparisonIndex(), Orc2.GetComparisonIndex());
+	EXPECT_EQ(Orc1.GetDisplayIndex(), Orc.GetDisplayIndex());
+	EXPECT_NE(Orc1, Orc2);
+	EXPECT_NE(Orc1, Orc);
+	EXPECT_NE(GetTypeHash(Orc1), GetTypeHash(Orc2));
+	EXPECT_EQ(FName(TEXT("NAMETEST_orc_1")), Orc1);
+	EXPECT_EQ(GetTypeHash(FName(TEXT("NAMETEST_orc_1"))), GetTypeHash(Orc1));
+	// The first spelling of the entry displays, whatever spelling made the numbered name.
+	EXPECT_STREQ(*Orc2.ToString(), TEXT("NameTest_Orc_2"));
+	EXPECT_EQ(FName(Orc, NAME_EXTERNAL_TO_INTERNAL(2)), Orc2);
+
+	EXPECT_TRUE(Orc1 == TEXT("nametest_orc_1"));
+	EXPECT_FALSE(Orc1 == TEXT("NameTest_Orc_01"));
+	EXPECT_FALSE(Orc1 == TEXT("NameTest_Orc"));
+	EXPECT_FALSE(Orc == TEXT("NameTest_Orc_1"));
+
+	EXPECT_TRUE(Orc.LexicalLess(Orc1));
+	EXPECT_TRUE(Orc1.LexicalLess(Orc2));
+	EXPECT_TRUE(Orc1.FastLess(Orc2));
+	EXPECT_FALSE(FName(TEXT("None_1")).IsNone());
+	EXPECT_STREQ(*FName(TEXT("None_1")).ToString(), TEXT("None_1"));
+}
+
+TEST(FName, FindingAnExistingNameAllocatesNothing)
+{
+	const FName Existing(TEXT("NameTest_Existing_5"));
+	const int32 NumEntries = FName::GetNumNameEntries();
+	const FAllocationCounter Counter;
+	const FName Again(TEXT("nametest_existing_5"));
+	const FName OtherNumber(TEXT("NameTest_Existing_6"));
+	const bool bEqualsText = Existing == TEXT("NameTest_Existing_5");
+	EXPECT_EQ(Counter.Num(), 0);
+	EXPECT_EQ(FName::GetNumNameEntries(), NumEntries);
+	EXPECT_EQ(Again, Existing);
+	EXPECT_NE(OtherNumber, Existing);
+	EXPECT_TRUE(bEqualsText);
 }

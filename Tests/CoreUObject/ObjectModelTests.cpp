@@ -1,5 +1,6 @@
 #include "CorePrinters.h"
 #include "Engine/BlueprintGeneratedClass.h"
+#include "DelegateListener.h"
 #include "Gadget.h"
 #include "Templates/Casts.h"
 #include "UObject/Package.h"
@@ -220,4 +221,28 @@ TEST(ObjectModel, GarbageIsFreedAndReferencesToItCleared)
 	EXPECT_EQ(Keeper->Partner, nullptr);
 	EXPECT_EQ(StaticFindObjectFast(nullptr, GetTransientPackage(), DoomedName), nullptr);
 	EXPECT_NE(Keeper->MainPart, nullptr);
+}
+
+TEST(ObjectModel, UniqueNamesAreTheClassEntryWithANumber)
+{
+	UDelegateListener* First = NewObject<UDelegateListener>();
+	EXPECT_STREQ(*First->GetFName().GetPlainNameString(), TEXT("DelegateListener"));
+	EXPECT_NE(First->GetFName().GetNumber(), NAME_NO_NUMBER_INTERNAL);
+	EXPECT_EQ(First->GetName(), FString::Printf(TEXT("DelegateListener_%d"), NAME_INTERNAL_TO_EXTERNAL(First->GetFName().GetNumber())));
+
+	const int32 NumEntries = FName::GetNumNameEntries();
+	TArray<UObject*> Made;
+	for (int32 Index = 0; Index < 10000; ++Index)
+	{
+		Made.Add(NewObject<UDelegateListener>());
+	}
+	EXPECT_LE(FName::GetNumNameEntries(), NumEntries + 1);
+	EXPECT_NE(Made[0]->GetFName(), Made[1]->GetFName());
+	EXPECT_EQ(StaticFindObjectFast(nullptr, GetTransientPackage(), Made[9999]->GetFName()), Made[9999]);
+	EXPECT_EQ(FindObject<UDelegateListener>(GetTransientPackage(), *Made[5000]->GetName()), Made[5000]);
+	for (UObject* Object : Made)
+	{
+		Object->MarkAsGarbage();
+	}
+	CollectGarbage();
 }

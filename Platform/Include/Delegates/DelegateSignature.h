@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "CoreTypes.h"
+#include "Delegates/DelegateInstancesImpl.h"
 #include "Misc/AssertionMacros.h"
-#include "Templates/Function.h"
 
 template <typename FuncType>
 class TDelegate;
@@ -14,13 +14,17 @@ template <typename FuncType>
 class TMulticastDelegate;
 
 /**
- * Single-cast delegate. A binding is a callable plus an optional object identity (what RemoveAll and
- * IsBoundToObject match) and an optional liveness test that makes the delegate unbound once its
- * object is gone; the object-aware factories are built on CreateObjectBinding.
+ * Single-cast delegate. The binding lives in the delegate's inline storage: static functions, member
+ * functions and small lambdas are bound, copied and executed without a heap allocation; only a lambda
+ * that captures more than fits goes to the heap. Object bindings know their object (RemoveAll,
+ * IsBoundToObject); a UObject binding holds it weakly and reads as unbound once it is destroyed.
  */
 template <typename RetValType, typename... ParamTypes>
 class TDelegate<RetValType(ParamTypes...)>
 {
+	using FuncType = RetValType(ParamTypes...);
+	using IInstance = IBaseDelegateInstance<FuncType>;
+
 	template <typename UserClass>
 	using TMethodPtr = RetValType (std::type_identity_t<UserClass>::*)(ParamTypes...);
 
@@ -28,16 +32,50 @@ class TDelegate<RetValType(ParamTypes...)>
 	using TConstMethodPtr = RetValType (std::type_identity_t<UserClass>::*)(ParamTypes...) const;
 
 public:
-	using FFunction = TFunction<RetValType(ParamTypes...)>;
+	// Room for a weakly held object, its address and a member function pointer, or a lambda of that size.
+	static constexpr int32 InlineStorageSize = 48;
 
-	TDelegate() = default;
+	// User-provided so that a const unbound delegate may be declared: the inline storage stays raw.
+	TDelegate() {}
+	~TDelegate() { Unbind(); }
+
+	TDelegate(const TDelegate& Other)
+	{
+		if (Other.Instance)
+		{
+			Instance = Other.Instance->CopyInto(InlineStorage, InlineStorageSize);
+		}
+	}
+
+	TDelegate(TDelegate&& Other) noexcept { TakeFrom(Other); }
+
+	TDelegate& operator=(const TDelegate& Other)
+	{
+		if (this != &Other)
+		{
+			TDelegate Copy(Other);
+			Unbind();
+			TakeFrom(Copy);
+		}
+		return *this;
+	}
+
+	TDelegate& operator=(TDelegate&& Other) noexcept
+	{
+		if (this != &Other)
+		{
+			Unbind();
+			TakeFrom(Other);
+		}
+		return *this;
+	}
 
 	static TDelegate CreateStatic(RetValType (*InFunc)(ParamTypes...))
 	{
 		TDelegate Result;
 		if (InFunc)
 		{
-			Result.Callable = InFunc;
+			Result.template Emplace<TBaseStaticDelegateInstance<FuncType>>(InFunc);
 		}
 		return Result;
 	}
@@ -46,7 +84,7 @@ public:
 	static TDelegate CreateLambda(FunctorType&& InFunctor)
 	{
 		TDelegate Result;
-		Result.Callable = FFunction(std::forward<FunctorType>(InFunctor));
+		Result.template Emplace<TBaseFunctorDelegateInstance<FuncType, std::decay_t<FunctorType>>>(std::forward<FunctorType>(InFunctor));
 		return Result;
 	}
 
@@ -55,49 +93,38 @@ public:
 	static TDelegate CreateRaw(UserClass* InUserObject, TMethodPtr<UserClass> InFunc)
 	{
 		check(InUserObject != nullptr && InFunc != nullptr);
-		return CreateObjectBinding(InUserObject, [InUserObject, InFunc](ParamTypes... Params) -> RetValType {
-			return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)...);
-		});
+		TDelegate Result;
+		Result.template Emplace<TBaseRawMethodDelegateInstance<UserClass, FuncType, TMethodPtr<UserClass>>>(InUserObject, InFunc);
+		return Result;
 	}
 
 	template <typename UserClass>
 	static TDelegate CreateRaw(const UserClass* InUserObject, TConstMethodPtr<UserClass> InFunc)
 	{
 		check(InUserObject != nullptr && InFunc != nullptr);
-		return CreateObjectBinding(InUserObject, [InUserObject, InFunc](ParamTypes... Params) -> RetValType {
-			return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)...);
-		});
+		TDelegate Result;
+		Result.template Emplace<TBaseRawMethodDelegateInstance<const UserClass, FuncType, TConstMethodPtr<UserClass>>>(InUserObject, InFunc);
+		return Result;
 	}
 
-	// Bound to an engine-managed object: unbound once the object is marked as garbage (destroyed).
+	// Bound to an engine-managed object: unbound once the object is marked as garbage or collected.
 	template <typename UserClass>
 		requires(!std::is_const_v<UserClass>)
 	static TDelegate CreateUObject(UserClass* InUserObject, TMethodPtr<UserClass> InFunc)
 	{
 		check(InUserObject != nullptr && InFunc != nullptr);
-		return CreateObjectBinding(
-			InUserObject,
-			[InUserObject, InFunc](ParamTypes... Params) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)...); },
-			[InUserObject] { return !InUserObject->IsPendingKillOrUnreachable(); });
+		TDelegate Result;
+		Result.template Emplace<TBaseUObjectMethodDelegateInstance<UserClass, FuncType, TMethodPtr<UserClass>>>(InUserObject, InFunc);
+		return Result;
 	}
 
 	template <typename UserClass>
 	static TDelegate CreateUObject(const UserClass* InUserObject, TConstMethodPtr<UserClass> InFunc)
 	{
 		check(InUserObject != nullptr && InFunc != nullptr);
-		return CreateObjectBinding(
-			InUserObject,
-			[InUserObject, InFunc](ParamTypes... Params) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)...); },
-			[InUserObject] { return !InUserObject->IsPendingKillOrUnreachable(); });
-	}
-
-	template <typename FunctorType>
-	static TDelegate CreateObjectBinding(const void* InUserObject, FunctorType&& InFunctor, TFunction<bool()> InIsObjectAlive = nullptr)
-	{
 		TDelegate Result;
-		Result.Callable = FFunction(std::forward<FunctorType>(InFunctor));
-		Result.UserObject = InUserObject;
-		Result.IsObjectAlive = std::move(InIsObjectAlive);
+		Result.template Emplace<TBaseUObjectMethodDelegateInstance<const UserClass, FuncType, TConstMethodPtr<UserClass>>>(
+			InUserObject, InFunc);
 		return Result;
 	}
 
@@ -137,21 +164,37 @@ public:
 
 	void Unbind()
 	{
-		Callable.Reset();
-		UserObject = nullptr;
-		IsObjectAlive.Reset();
+		if (!Instance)
+		{
+			return;
+		}
+		if (IsInline())
+		{
+			Instance->~IInstance();
+		}
+		else
+		{
+			delete Instance;
+		}
+		Instance = nullptr;
 	}
 
-	bool IsBound() const { return Callable.IsSet() && (!IsObjectAlive.IsSet() || IsObjectAlive()); }
+	bool IsBound() const { return Instance && Instance->IsSafeToExecute(); }
 
-	bool IsBoundToObject(const void* InUserObject) const { return InUserObject != nullptr && UserObject == InUserObject && IsBound(); }
+	bool IsBoundToObject(const void* InUserObject) const
+	{
+		return InUserObject != nullptr && Instance && Instance->HasSameObject(InUserObject) && Instance->IsSafeToExecute();
+	}
+
+	/** The object of a UObject binding while it has not been collected, else null. */
+	UObject* GetUObject() const { return Instance ? Instance->GetUObject() : nullptr; }
 	// The object identity of the binding, null for none; what a timer manager files the delegate under.
-	const void* GetObjectForTimerManager() const { return UserObject; }
+	const void* GetObjectForTimerManager() const { return Instance ? Instance->GetObjectForTimerManager() : nullptr; }
 
 	RetValType Execute(ParamTypes... Params) const
 	{
 		checkf(IsBound(), TEXT("Executing an unbound delegate"));
-		return Callable(std::forward<ParamTypes>(Params)...);
+		return Instance->Execute(std::forward<ParamTypes>(Params)...);
 	}
 
 	bool ExecuteIfBound(ParamTypes... Params) const
@@ -161,7 +204,7 @@ public:
 		{
 			return false;
 		}
-		Callable(std::forward<ParamTypes>(Params)...);
+		Instance->Execute(std::forward<ParamTypes>(Params)...);
 		return true;
 	}
 
@@ -169,7 +212,36 @@ private:
 	template <typename>
 	friend class TMulticastDelegate;
 
-	FFunction Callable;
-	const void* UserObject = nullptr;
-	TFunction<bool()> IsObjectAlive;
+	// Made for any binding, live or not, whose object is this address: what RemoveAll matches.
+	bool HasSameObject(const void* InUserObject) const { return Instance && Instance->HasSameObject(InUserObject); }
+
+	template <typename InstanceType, typename... ArgTypes>
+	void Emplace(ArgTypes&&... Args)
+	{
+		Instance = UE::Delegates::Private::ConstructInstance<InstanceType>(InlineStorage, InlineStorageSize, std::forward<ArgTypes>(Args)...);
+	}
+
+	bool IsInline() const { return static_cast<const void*>(Instance) == static_cast<const void*>(InlineStorage); }
+
+	// Leaves Other unbound.
+	void TakeFrom(TDelegate& Other) noexcept
+	{
+		if (!Other.Instance)
+		{
+			return;
+		}
+		if (Other.IsInline())
+		{
+			Instance = Other.Instance->MoveInto(InlineStorage, InlineStorageSize);
+			Other.Unbind();
+		}
+		else
+		{
+			Instance = Other.Instance;
+			Other.Instance = nullptr;
+		}
+	}
+
+	alignas(UE::Delegates::Private::InlineAlignment) uint8 InlineStorage[InlineStorageSize];
+	IInstance* Instance = nullptr;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 
 #include "Containers/Array.h"
@@ -9,9 +8,10 @@
 #include "Delegates/IDelegateInstance.h"
 
 /**
- * Delegate with any number of void bindings. Broadcast calls the bindings from the most recently
- * added to the oldest, as the engine does. Bindings removed during a broadcast are not called
- * afterwards in it, and bindings added during a broadcast are first called by the next one.
+ * Delegate with any number of void bindings, held inline in one array. Broadcast calls the bindings
+ * from the most recently added to the oldest, as the engine does. While a broadcast runs the array
+ * neither moves nor shrinks: removals are marks, and bindings added wait in a list of their own until
+ * the outermost broadcast ends, so they are first called by the next one.
  */
 template <typename... ParamTypes>
 class TMulticastDelegate<void(ParamTypes...)>
@@ -36,8 +36,8 @@ public:
 		return *this;
 	}
 
-	FDelegateHandle Add(const FDelegate& InNewDelegate) { return AddEntry(std::make_unique<FDelegate>(InNewDelegate)); }
-	FDelegateHandle Add(FDelegate&& InNewDelegate) { return AddEntry(std::make_unique<FDelegate>(std::move(InNewDelegate))); }
+	FDelegateHandle Add(const FDelegate& InNewDelegate) { return AddEntry(FDelegate(InNewDelegate)); }
+	FDelegateHandle Add(FDelegate&& InNewDelegate) { return AddEntry(std::move(InNewDelegate)); }
 
 	FDelegateHandle AddStatic(void (*InFunc)(ParamTypes...)) { return Add(FDelegate::CreateStatic(InFunc)); }
 
@@ -60,6 +60,20 @@ public:
 		return Add(FDelegate::CreateRaw(InUserObject, InFunc));
 	}
 
+	// Held weakly: skipped once the object is destroyed, and dropped by the broadcast that finds it gone.
+	template <typename UserClass>
+		requires(!std::is_const_v<UserClass>)
+	FDelegateHandle AddUObject(UserClass* InUserObject, void (std::type_identity_t<UserClass>::*InFunc)(ParamTypes...))
+	{
+		return Add(FDelegate::CreateUObject(InUserObject, InFunc));
+	}
+
+	template <typename UserClass>
+	FDelegateHandle AddUObject(const UserClass* InUserObject, void (std::type_identity_t<UserClass>::*InFunc)(ParamTypes...) const)
+	{
+		return Add(FDelegate::CreateUObject(InUserObject, InFunc));
+	}
+
 	/** Returns whether a binding with this handle was found and removed. */
 	bool Remove(FDelegateHandle Handle)
 	{
@@ -77,7 +91,7 @@ public:
 		{
 			return 0;
 		}
-		return RemoveEntriesWhere([InUserObject](const FEntry& Entry) { return Entry.Delegate->UserObject == InUserObject; });
+		return RemoveEntriesWhere([InUserObject](const FEntry& Entry) { return Entry.Delegate.HasSameObject(InUserObject); });
 	}
 
 	void Clear()
@@ -87,13 +101,14 @@ public:
 
 	bool IsBound() const
 	{
-		return Entries.ContainsByPredicate([](const FEntry& Entry) { return !Entry.bRemoved && Entry.Delegate->IsBound(); });
+		const auto IsLive = [](const FEntry& Entry) { return !Entry.bRemoved && Entry.Delegate.IsBound(); };
+		return Entries.ContainsByPredicate(IsLive) || AddedDuringBroadcast.ContainsByPredicate(IsLive);
 	}
 
 	bool IsBoundToObject(const void* InUserObject) const
 	{
-		return Entries.ContainsByPredicate(
-			[InUserObject](const FEntry& Entry) { return !Entry.bRemoved && Entry.Delegate->IsBoundToObject(InUserObject); });
+		const auto IsBoundTo = [InUserObject](const FEntry& Entry) { return !Entry.bRemoved && Entry.Delegate.IsBoundToObject(InUserObject); };
+		return Entries.ContainsByPredicate(IsBoundTo) || AddedDuringBroadcast.ContainsByPredicate(IsBoundTo);
 	}
 
 	void Broadcast(ParamTypes... Params) const
@@ -101,22 +116,25 @@ public:
 		++BroadcastDepth;
 		for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
 		{
-			// Entries are only marked while broadcasting, so indices stay put; the delegate lives on the
-			// heap, so a binding added by a callee cannot move the one that is running.
-			if (Entries[Index].bRemoved)
+			const FEntry& Entry = Entries[Index];
+			if (Entry.bRemoved)
 			{
 				continue;
 			}
-			const FDelegate& Delegate = *Entries[Index].Delegate;
-			if (Delegate.IsBound())
+			if (Entry.Delegate.IsBound())
 			{
-				Delegate.Execute(Params...);
+				Entry.Delegate.Execute(Params...);
+			}
+			else
+			{
+				// Its object is gone: drop it once the array may change.
+				Entry.bRemoved = true;
+				bHasRemovedEntries = true;
 			}
 		}
-		if (--BroadcastDepth == 0 && bHasRemovedEntries)
+		if (--BroadcastDepth == 0)
 		{
-			Entries.RemoveAll([](const FEntry& Entry) { return Entry.bRemoved; });
-			bHasRemovedEntries = false;
+			Compact();
 		}
 	}
 
@@ -124,54 +142,76 @@ private:
 	struct FEntry
 	{
 		FDelegateHandle Handle;
-		std::unique_ptr<FDelegate> Delegate;
-		bool bRemoved = false;
+		FDelegate Delegate;
+		mutable bool bRemoved = false;
 	};
 
-	FDelegateHandle AddEntry(std::unique_ptr<FDelegate> Delegate)
+	FDelegateHandle AddEntry(FDelegate&& Delegate)
 	{
-		if (!Delegate->IsBound())
+		if (!Delegate.IsBound())
 		{
 			return FDelegateHandle();
 		}
 		const FDelegateHandle Handle(FDelegateHandle::GenerateNewHandle);
-		Entries.Add(FEntry{Handle, std::move(Delegate), false});
+		(BroadcastDepth == 0 ? Entries : AddedDuringBroadcast).Add(FEntry{Handle, std::move(Delegate), false});
 		return Handle;
 	}
 
 	template <typename PredicateType>
 	int32 RemoveEntriesWhere(const PredicateType& Predicate)
 	{
+		// Bindings added during this broadcast have not run yet: they can go at once.
+		int32 NumRemoved = AddedDuringBroadcast.RemoveAll(Predicate);
 		if (BroadcastDepth == 0)
 		{
-			return Entries.RemoveAll([&Predicate](const FEntry& Entry) { return Entry.bRemoved || Predicate(Entry); });
+			return NumRemoved + Entries.RemoveAll([&Predicate](const FEntry& Entry) { return !Entry.bRemoved && Predicate(Entry); });
 		}
-
-		int32 NumRemoved = 0;
-		for (FEntry& Entry : Entries)
+		for (const FEntry& Entry : Entries)
 		{
 			if (!Entry.bRemoved && Predicate(Entry))
 			{
 				Entry.bRemoved = true;
+				bHasRemovedEntries = true;
 				++NumRemoved;
 			}
 		}
-		bHasRemovedEntries = bHasRemovedEntries || NumRemoved > 0;
 		return NumRemoved;
+	}
+
+	void Compact() const
+	{
+		if (bHasRemovedEntries)
+		{
+			Entries.RemoveAll([](const FEntry& Entry) { return Entry.bRemoved; });
+			bHasRemovedEntries = false;
+		}
+		if (!AddedDuringBroadcast.IsEmpty())
+		{
+			for (FEntry& Entry : AddedDuringBroadcast)
+			{
+				Entries.Add(std::move(Entry));
+			}
+			AddedDuringBroadcast.Reset();
+		}
 	}
 
 	void CopyBindingsFrom(const TMulticastDelegate& Other)
 	{
-		for (const FEntry& Entry : Other.Entries)
-		{
-			if (!Entry.bRemoved)
+		const auto CopyLive = [this](const TArray<FEntry>& From) {
+			for (const FEntry& Entry : From)
 			{
-				Entries.Add(FEntry{Entry.Handle, std::make_unique<FDelegate>(*Entry.Delegate), false});
+				if (!Entry.bRemoved)
+				{
+					Entries.Add(FEntry{Entry.Handle, Entry.Delegate, false});
+				}
 			}
-		}
+		};
+		CopyLive(Other.Entries);
+		CopyLive(Other.AddedDuringBroadcast);
 	}
 
 	mutable TArray<FEntry> Entries;
+	mutable TArray<FEntry> AddedDuringBroadcast;
 	mutable int32 BroadcastDepth = 0;
 	mutable bool bHasRemovedEntries = false;
 };

@@ -69,10 +69,7 @@ enum EMoveComponentFlags
 	MOVECOMP_NeverIgnoreBlockingOverlaps = 0x0004,
 	MOVECOMP_DisableBlockingOverlapDispatch = 0x0008,
 };
-inline EMoveComponentFlags operator|(EMoveComponentFlags A, EMoveComponentFlags B)
-{
-	return static_cast<EMoveComponentFlags>(static_cast<int32>(A) | static_cast<int32>(B));
-}
+ENUM_CLASS_FLAGS(EMoveComponentFlags)
 
 UENUM(BlueprintType)
 enum class EAttachmentRule : uint8

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Misc/EnumClassFlags.h"
 
 // Reflection markup: read by the header tool, empty to the compiler.
 #define UCLASS(...)
@@ -68,9 +69,7 @@ enum EClassFlags : uint32
 	CLASS_Inherit = CLASS_Transient | CLASS_DefaultConfig | CLASS_Config | CLASS_NotPlaceable | CLASS_EditInlineNew
 		| CLASS_CollapseCategories | CLASS_Const | CLASS_DefaultToInstanced | CLASS_HideDropDown,
 };
-inline EClassFlags operator|(EClassFlags A, EClassFlags B) { return static_cast<EClassFlags>(static_cast<uint32>(A) | static_cast<uint32>(B)); }
-inline EClassFlags operator&(EClassFlags A, EClassFlags B) { return static_cast<EClassFlags>(static_cast<uint32>(A) & static_cast<uint32>(B)); }
-inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EClassFlags)
 
 enum EPropertyFlags : uint64
 {
@@ -102,10 +101,7 @@ enum EPropertyFlags : uint64
 	CPF_NativeAccessSpecifierProtected = 0x0020000000000000ull,
 	CPF_NativeAccessSpecifierPrivate = 0x0040000000000000ull,
 };
-inline EPropertyFlags operator|(EPropertyFlags A, EPropertyFlags B) { return static_cast<EPropertyFlags>(static_cast<uint64>(A) | static_cast<uint64>(B)); }
-inline EPropertyFlags operator&(EPropertyFlags A, EPropertyFlags B) { return static_cast<EPropertyFlags>(static_cast<uint64>(A) & static_cast<uint64>(B)); }
-inline EPropertyFlags operator~(EPropertyFlags A) { return static_cast<EPropertyFlags>(~static_cast<uint64>(A)); }
-inline EPropertyFlags& operator|=(EPropertyFlags& A, EPropertyFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EPropertyFlags)
 
 enum EFunctionFlags : uint32
 {
@@ -131,10 +127,7 @@ enum EFunctionFlags : uint32
 	FUNC_BlueprintPure = 0x10000000u,
 	FUNC_Const = 0x40000000u,
 };
-inline EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B) { return static_cast<EFunctionFlags>(static_cast<uint32>(A) | static_cast<uint32>(B)); }
-inline EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B) { return static_cast<EFunctionFlags>(static_cast<uint32>(A) & static_cast<uint32>(B)); }
-inline EFunctionFlags operator~(EFunctionFlags A) { return static_cast<EFunctionFlags>(~static_cast<uint32>(A)); }
-inline EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EFunctionFlags)
 
 enum EObjectFlags : uint32
 {
@@ -150,10 +143,7 @@ enum EObjectFlags : uint32
 	RF_FinishDestroyed = 0x00010000u,
 	RF_MirroredGarbage = 0x40000000u,
 };
-inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return static_cast<EObjectFlags>(static_cast<uint32>(A) | static_cast<uint32>(B)); }
-inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return static_cast<EObjectFlags>(static_cast<uint32>(A) & static_cast<uint32>(B)); }
-inline EObjectFlags operator~(EObjectFlags A) { return static_cast<EObjectFlags>(~static_cast<uint32>(A)); }
-inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EObjectFlags)
 
 namespace EIncludeSuperFlag
 {

@@ -156,6 +156,14 @@ namespace UECodeGen
 				| CPF_BlueprintReadOnly | CPF_DisableEditOnInstance | CPF_DisableEditOnTemplate), 0, FString(), ClassFunc);
 			return new FArrayProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, GetScriptArrayOps<T>(), Inner);
 		}
+		else if constexpr (std::is_base_of_v<FMulticastScriptDelegate, T>)
+		{
+			return new FMulticastInlineDelegateProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, T::GetSignature());
+		}
+		else if constexpr (std::is_base_of_v<FScriptDelegate, T>)
+		{
+			return new FDelegateProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, T::GetSignature());
+		}
 		else
 		{
 			return new FStructProperty(Name, Flags, Offset, GetPropertyValueOps<T>(), CppType, TBaseStructure<T>::Get());

@@ -50,7 +50,8 @@ private:
 	struct FKey
 	{
 		const UObject* Outer;
-		int32 Name;
+		// The name's entry and number: objects that differ only by number share an entry.
+		uint64 Name;
 		bool operator==(const FKey& Other) const { return Outer == Other.Outer && Name == Other.Name; }
 	};
 	struct FKeyHash
@@ -60,6 +61,11 @@ private:
 			return std::hash<const void*>()(Key.Outer) ^ (static_cast<size_t>(Key.Name) * 0x9E3779B97F4A7C15ull);
 		}
 	};
+
+	static uint64 NameKey(FName Name)
+	{
+		return (static_cast<uint64>(static_cast<uint32>(Name.GetComparisonIndex())) << 32) | static_cast<uint32>(Name.GetNumber());
+	}
 	struct FOuterRecord
 	{
 		std::vector<UObject*> Inners;

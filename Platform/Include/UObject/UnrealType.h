@@ -223,6 +223,38 @@ public:
 	UClass* MetaClass;
 };
 
+// A single-cast dynamic delegate member; its signature function names the parameters it passes.
+class COREUOBJECT_API FDelegateProperty : public FProperty
+{
+public:
+	FDelegateProperty(FName InName, EPropertyFlags InFlags, int32 InOffset, const FPropertyValueOps& InOps,
+		const FString& InCppType, UFunction* InSignatureFunction)
+		: FProperty(InName, InFlags, InOffset, InOps, InCppType)
+		, SignatureFunction(InSignatureFunction)
+	{
+	}
+	const TCHAR* GetKindName() const override { return TEXT("DelegateProperty"); }
+	void ExportTextItem(FString& Out, const void* Value) const override;
+
+	UFunction* SignatureFunction;
+};
+
+// A dynamic multicast delegate member (BlueprintAssignable events), stored in the object itself.
+class COREUOBJECT_API FMulticastInlineDelegateProperty : public FProperty
+{
+public:
+	FMulticastInlineDelegateProperty(FName InName, EPropertyFlags InFlags, int32 InOffset, const FPropertyValueOps& InOps,
+		const FString& InCppType, UFunction* InSignatureFunction)
+		: FProperty(InName, InFlags, InOffset, InOps, InCppType)
+		, SignatureFunction(InSignatureFunction)
+	{
+	}
+	const TCHAR* GetKindName() const override { return TEXT("MulticastInlineDelegateProperty"); }
+	void ExportTextItem(FString& Out, const void* Value) const override;
+
+	UFunction* SignatureFunction;
+};
+
 // How to reach the elements of a TArray of one element type without knowing the type.
 struct FScriptArrayOps
 {

@@ -33,7 +33,7 @@ void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Align
 	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Index));
 	FEntry& Entry = Entries[static_cast<size_t>(Index)];
 	Entry = FEntry{Object, Alignment, NextSerialNumber(), INDEX_NONE};
-	ByName[FKey{Outer, Name.GetComparisonIndex()}] = Object;
+	ByName[FKey{Outer, NameKey(Name)}] = Object;
 	if (Outer)
 	{
 		std::vector<UObject*>& Inners = ByOuter[Outer].Inners;
@@ -48,7 +48,7 @@ void FUObjectArray::Remove(UObject* Object)
 	check(Index < Entries.size() && Entries[Index].Object == Object);
 	FEntry& Entry = Entries[Index];
 
-	const FKey Key{Object->GetOuter(), Object->GetFName().GetComparisonIndex()};
+	const FKey Key{Object->GetOuter(), NameKey(Object->GetFName())};
 	auto Named = ByName.find(Key);
 	if (Named != ByName.end() && Named->second == Object)
 	{
@@ -95,7 +95,7 @@ UObject* FUObjectArray::FindBySerial(int32 Index, int32 SerialNumber) const
 
 UObject* FUObjectArray::FindFast(FName Name, const UObject* Outer) const
 {
-	auto It = ByName.find(FKey{Outer, Name.GetComparisonIndex()});
+	auto It = ByName.find(FKey{Outer, NameKey(Name)});
 	return It == ByName.end() ? nullptr : It->second;
 }
 

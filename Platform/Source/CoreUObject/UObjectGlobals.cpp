@@ -54,7 +54,8 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 	FUObjectArray& Objects = FUObjectArray::Get();
 	for (;;)
 	{
-		const FName Candidate(*FString::Printf(TEXT("%s_%d"), *Base.ToString(), Objects.NextNameNumber(Outer, Base)));
+		// The base's entry with a number: spawning many objects of a class adds no name entries.
+		const FName Candidate(Base, NAME_EXTERNAL_TO_INTERNAL(Objects.NextNameNumber(Outer, Base)));
 		if (!Objects.FindFast(Candidate, Outer))
 		{
 			return Candidate;
