@@ -3,7 +3,8 @@
 FBenchmarkWorld::FBenchmarkWorld()
 	: World(UWorld::CreateWorld(EWorldType::Game, false))
 {
-	check(World->SetGameMode());
+	const bool bHasGameMode = World->SetGameMode();
+	check(bHasGameMode);
 	World->BeginPlay();
 	check(World->HasBegunPlay());
 }

@@ -100,9 +100,11 @@ namespace
 		SetPerActor(State, Count);
 	}
 
+	// A fixed count of batches: each one's untimed set-up (a world, and for destroying a spawned batch)
+	// costs more than the batch itself, and Blueprint spawns today grow with every object alive.
 	void BatchSizes(benchmark::internal::Benchmark* Benchmark)
 	{
-		Benchmark->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->MinTime(0.1);
+		Benchmark->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 	}
 }
 
