@@ -1,0 +1,31 @@
+// Starts the engine once (the compiled-in types, their default objects, the statically linked modules),
+// then runs the benchmarks and prints them as a table with the derived figures against their targets.
+#include "BenchmarkOptions.h"
+#include "BenchmarkRegistry.h"
+#include "LaunchEngineLoop.h"
+#include "TableReporter.h"
+#include <benchmark/benchmark.h>
+
+int main(int Argc, char** Argv)
+{
+	if (!ParseBenchmarkOptions(Argc, Argv))
+	{
+		return 1;
+	}
+	RegisterEventBenchmarks();
+	RegisterSpawnBenchmarks();
+	RegisterTickBenchmarks();
+	RegisterTimerBenchmarks();
+	RegisterMemoryBenchmarks();
+	benchmark::Initialize(&Argc, Argv);
+	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
+	{
+		return 1;
+	}
+	GEngineLoop.PreInit(TEXT(""));
+	FTableReporter Reporter;
+	benchmark::RunSpecifiedBenchmarks(&Reporter);
+	benchmark::Shutdown();
+	GEngineLoop.Exit();
+	return 0;
+}

@@ -1,0 +1,6 @@
+#include "BenchTimerTarget.h"
+
+void ABenchTimerTarget::OnTimer()
+{
+	++Fired;
+}
