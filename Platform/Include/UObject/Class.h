@@ -52,12 +52,36 @@ public:
 	void AddFunction(UFunction* Function);
 	const TArray<UFunction*>& GetOwnFunctions() const { return OwnFunctions; }
 
+	// FindFunctionByName(InName) for a call site that raises a function by name on every call (event
+	// wrappers): resolved once per class and call site, and again only after some class gains a function.
+	UFunction* FindFunctionCached(int32 Slot, FName InName) const
+	{
+		if (CacheGeneration == FunctionGeneration && Slot < ResolvedFunctions.Num() && ResolvedFunctions[Slot].bResolved)
+		{
+			return ResolvedFunctions[Slot].Function;
+		}
+		return ResolveFunction(Slot, InName);
+	}
+	// The slot of one call site in every class's cache of resolved functions.
+	static int32 AllocateFunctionCacheSlot();
+
 	bool ImplementsInterface(const UClass* SomeInterface) const;
 	const FImplementedInterface* FindImplementedInterface(const UClass* SomeInterface) const;
 
 private:
+	struct FResolvedFunction
+	{
+		UFunction* Function = nullptr;
+		bool bResolved = false;
+	};
+	UFunction* ResolveFunction(int32 Slot, FName InName) const;
+
 	TArray<UFunction*> OwnFunctions;
 	TMap<FName, UFunction*> FuncMap;
+	mutable TArray<FResolvedFunction> ResolvedFunctions;
+	mutable uint32 CacheGeneration = 0;
+	// Bumped whenever any class gains a function: a resolution may then name an inherited one that is overridden.
+	static uint32 FunctionGeneration;
 	UObject* ClassDefaultObject = nullptr;
 };
 

@@ -77,6 +77,30 @@ void UClass::AddFunction(UFunction* Function)
 {
 	OwnFunctions.Add(Function);
 	FuncMap.Add(Function->GetFName(), Function);
+	++FunctionGeneration;
+}
+
+uint32 UClass::FunctionGeneration = 1;
+
+int32 UClass::AllocateFunctionCacheSlot()
+{
+	static int32 NextSlot = 0;
+	return NextSlot++;
+}
+
+UFunction* UClass::ResolveFunction(int32 Slot, FName InName) const
+{
+	if (CacheGeneration != FunctionGeneration)
+	{
+		ResolvedFunctions.Empty();
+		CacheGeneration = FunctionGeneration;
+	}
+	if (Slot >= ResolvedFunctions.Num())
+	{
+		ResolvedFunctions.SetNum(Slot + 1);
+	}
+	ResolvedFunctions[Slot] = FResolvedFunction{FindFunctionByName(InName), true};
+	return ResolvedFunctions[Slot].Function;
 }
 
 const FImplementedInterface* UClass::FindImplementedInterface(const UClass* SomeInterface) const
