@@ -259,7 +259,10 @@ namespace
 	// By-value parameters are the caller's own copies: they move into the parameter block and on to the body.
 	std::string PassParam(const FParamDecl& Param, const std::string& Prefix)
 	{
-		return !Param.bReference && !Param.bConst ? "MoveTemp(" + Prefix + Param.Name + ")" : Prefix + Param.Name;
+		static const std::set<std::string> Scalars = {"bool", "int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64",
+			"float", "double"};
+		const bool bCheapCopy = Scalars.count(Param.StorageType) || EndsWith(Param.StorageType, "*");
+		return !Param.bReference && !Param.bConst && !bCheapCopy ? "MoveTemp(" + Prefix + Param.Name + ")" : Prefix + Param.Name;
 	}
 
 	std::string PassList(const std::vector<FParamDecl>& Params, const std::string& Prefix)
@@ -593,15 +596,22 @@ namespace
 		}
 
 		// Raises a Blueprint event on this object: content's implementation if it has one, else the native body.
-		// The function is resolved once per class, the arguments move into the block and the result out of it.
+		// The function is resolved once per class; without content's implementation a native event calls its
+		// body directly, and otherwise the arguments move into the parameter block and the result out of it.
 		void WriteEventWrapper(const std::string& ClassName, const FFunctionDecl& Function)
 		{
 			const std::string Suffix = ClassName + "_" + Function.Name;
 			Cpp << ReturnOrVoid(Function) << " " << ClassName << "::" << Function.Name << "(" << ParamList(Function) << ")"
 				<< (Function.bConst ? " const" : "") << "\n{\n";
 			const std::string Self = Function.bConst ? "const_cast<" + ClassName + "*>(this)" : "this";
-			Cpp << "\tUFunction* const Func = GetClass()->FindFunctionCached(SLOT_" << Suffix << ", NAME_" << Suffix << ");\n"
+			Cpp << "\tUFunction* const Func = CALL_" << Suffix << ".Find(GetClass());\n"
 				<< "\tcheckf(Func, TEXT(\"%s has no function " << Function.Name << "\"), *GetFullName());\n";
+			if (Function.IsNativeEvent())
+			{
+				Cpp << "\tif (!Func->HasScriptBody() && !HasAnyFlags(RF_FinishDestroyed))\n\t{\n\t\t"
+					<< (Function.ReturnType.empty() ? "" : "return ") << Function.Name << "_Implementation(" << PassList(Function.Params, "")
+					<< ");\n" << (Function.ReturnType.empty() ? "\t\treturn;\n" : "") << "\t}\n";
+			}
 			if (NeedsParms(Function))
 			{
 				Cpp << "\t" << ParmsName(ClassName, Function) << " Parms{" << PassList(Function.Params, "") << "};\n";
@@ -636,8 +646,7 @@ namespace
 			{
 				if (Function.IsEvent())
 				{
-					Cpp << "static const FName NAME_" << OwnerName << "_" << Function.Name << "(TEXT(\"" << Function.Name << "\"));\n"
-						<< "static const int32 SLOT_" << OwnerName << "_" << Function.Name << " = UClass::AllocateFunctionCacheSlot();\n";
+					Cpp << "static FFunctionCallSite CALL_" << OwnerName << "_" << Function.Name << "(TEXT(\"" << Function.Name << "\"));\n";
 				}
 			}
 		}
@@ -814,37 +823,41 @@ namespace
 			WriteStaticClass(Interface, Native);
 		}
 
+		// As the class event wrapper, on any object: through content's implementation when the object's class
+		// has one, else straight to the native interface's body.
 		void WriteExecute(const FClassDecl& Interface, const FClassDecl& Native, const FFunctionDecl& Function)
 		{
 			const std::string Suffix = Interface.Name + "_" + Function.Name;
+			const char* Default = Function.ReturnType.empty() ? "\treturn;\n" : "\treturn {};\n";
 			Cpp << ReturnOrVoid(Function) << " " << Native.Name << "::Execute_" << Function.Name << "("
 				<< (Function.bConst ? "const UObject* O" : "UObject* O") << (Function.Params.empty() ? "" : ", ") << ParamList(Function)
 				<< ")\n{\n\tcheck(O != nullptr);\n\tUObject* Object = const_cast<UObject*>(O);\n"
-				<< "\tif (UFunction* const Func = Object->GetClass()->FindFunctionCached(SLOT_" << Suffix << ", NAME_" << Suffix << "))\n\t{\n";
+				<< "\tUFunction* const Func = CALL_" << Suffix << ".Find(Object->GetClass());\n";
+			if (Function.IsNativeEvent())
+			{
+				Cpp << "\tif (!Func || (!Func->HasScriptBody() && !Object->HasAnyFlags(RF_FinishDestroyed)))\n\t{\n"
+					<< "\t\tif (" << Native.Name << "* Native = static_cast<" << Native.Name << "*>(CALL_" << Suffix << ".FindNativeInterface(Object, &"
+					<< Interface.Name << "::StaticClass)))\n\t\t{\n\t\t\t" << (Function.ReturnType.empty() ? "" : "return ")
+					<< "Native->" << Function.Name << "_Implementation(" << PassList(Function.Params, "") << ");\n\t\t}\n\t"
+					<< Default << "\t}\n";
+			}
+			else
+			{
+				Cpp << "\tif (!Func)\n\t{\n\t" << Default << "\t}\n";
+			}
 			if (NeedsParms(Function))
 			{
-				Cpp << "\t\t" << ParmsName(Native.Name, Function) << " Parms{" << PassList(Function.Params, "") << "};\n"
-					<< "\t\tObject->ProcessEvent(Func, &Parms);\n";
-				WriteCopyBack(Function, "\t\t");
+				Cpp << "\t" << ParmsName(Native.Name, Function) << " Parms{" << PassList(Function.Params, "") << "};\n"
+					<< "\tObject->ProcessEvent(Func, &Parms);\n";
+				WriteCopyBack(Function, "\t");
 				if (!Function.ReturnType.empty())
 				{
-					Cpp << "\t\treturn MoveTemp(Parms.ReturnValue);\n";
+					Cpp << "\treturn MoveTemp(Parms.ReturnValue);\n";
 				}
 			}
 			else
 			{
-				Cpp << "\t\tObject->ProcessEvent(Func, nullptr);\n";
-			}
-			Cpp << "\t}\n";
-			if (Function.IsNativeEvent())
-			{
-				Cpp << "\telse if (" << Native.Name << "* Native = static_cast<" << Native.Name << "*>(Object->GetNativeInterfaceAddress("
-					<< Interface.Name << "::StaticClass())))\n\t{\n\t\t" << (Function.ReturnType.empty() ? "" : "return ")
-					<< "Native->" << Function.Name << "_Implementation(" << PassList(Function.Params, "") << ");\n\t}\n";
-			}
-			if (!Function.ReturnType.empty())
-			{
-				Cpp << "\treturn {};\n";
+				Cpp << "\tObject->ProcessEvent(Func, nullptr);\n";
 			}
 			Cpp << "}\n\n";
 		}
