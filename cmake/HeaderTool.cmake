@@ -67,7 +67,10 @@ function(mossgrave_reflect target)
   if(sources)
     target_sources(${target} PRIVATE ${stamps} ${sources})
   endif()
-  target_include_directories(${target} PUBLIC ${out_dir})
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "UTILITY")
+    target_include_directories(${target} PUBLIC ${out_dir})
+  endif()
 endfunction()
 
 # Links libraries whole: their registration objects are reached only through static initialisation.

@@ -23,6 +23,8 @@ namespace
 	// Leaves an unchanged file alone, so that what includes it is not rebuilt.
 	bool WriteIfChanged(const std::filesystem::path& Path, const std::string& Content)
 	{
+		std::error_code Error;
+		std::filesystem::create_directories(Path.parent_path(), Error);
 		std::string Existing;
 		if (ReadFile(Path, Existing) && Existing == Content)
 		{
@@ -35,6 +37,8 @@ namespace
 
 	bool Touch(const std::filesystem::path& Path)
 	{
+		std::error_code Error;
+		std::filesystem::create_directories(Path.parent_path(), Error);
 		std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
 		return static_cast<bool>(Stream);
 	}

@@ -503,9 +503,9 @@ namespace
 			Cpp << "};\n\n";
 		}
 
-		void WriteParamRegistration(const std::string& Parms, const FParamDecl& Param)
+		void WriteParamRegistration(const std::string& Parms, const FParamDecl& Param, const char* Prefix = "\n\t\t\t")
 		{
-			Cpp << "\n\t\t\t.Param<" << Param.StorageType << ">(" << Quote(Param.Name) << ", STRUCT_OFFSET(" << Parms << ", "
+			Cpp << Prefix << ".Param<" << Param.StorageType << ">(" << Quote(Param.Name) << ", STRUCT_OFFSET(" << Parms << ", "
 				<< Param.Name << "), " << ParamFlags(Param) << ", " << Quote(Param.DeclaredType) << ClassFuncFor(Param.StorageType) << ")";
 		}
 
@@ -520,13 +520,9 @@ namespace
 				WriteParmsStruct(Parms, Delegate.Params, "");
 			}
 			Cpp << "static void " << Build << "(UECodeGen::FFunctionBuilder& B)\n{\n\t(void)B;";
-			if (!Delegate.Params.empty())
+			for (const FParamDecl& Param : Delegate.Params)
 			{
-				Cpp << "\n\tB";
-				for (const FParamDecl& Param : Delegate.Params)
-				{
-					WriteParamRegistration(Parms, Param);
-				}
+				WriteParamRegistration(Parms, Param, "\n\tB");
 				Cpp << ";";
 			}
 			Cpp << "\n}\n\n";
