@@ -7,7 +7,8 @@
 # Each header has a rule of its own, whose output is a stamp: the tool rewrites only generated files whose
 # text changes, so an edit regenerates that header alone, recompiles only what changed, and nothing reruns
 # when nothing changed. The module's manifest of reflected types, <Module>.reflected beside its generated
-# files, has a rule over all its headers; the header rules read the manifests of their own module and of the
+# files, has a rule over all its headers (it also reports markup in a header that lacks its .generated.h
+# include, which has no rule of its own); the header rules read the manifests of their own module and of the
 # USES modules, which the target-level dependencies bring up to date first.
 function(mossgrave_reflect target)
   cmake_parse_arguments(R "" "MODULE;PACKAGE;API;ROOT" "HEADERS;USES" ${ARGN})
@@ -24,8 +25,8 @@ function(mossgrave_reflect target)
   add_custom_command(
     OUTPUT ${manifest}.stamp
     BYPRODUCTS ${manifest}
-    COMMAND MossgraveHeaderTool --manifest-only --write-manifest ${manifest} --stamp ${manifest}.stamp ${reflected}
-    DEPENDS MossgraveHeaderTool ${reflected}
+    COMMAND MossgraveHeaderTool --manifest-only --write-manifest ${manifest} --stamp ${manifest}.stamp ${R_HEADERS}
+    DEPENDS MossgraveHeaderTool ${R_HEADERS}
     COMMENT "Listing the reflected types of ${R_MODULE}"
     VERBATIM)
   add_custom_target(${R_MODULE}ReflectedTypes DEPENDS ${manifest}.stamp)

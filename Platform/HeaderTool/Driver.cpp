@@ -151,15 +151,34 @@ int RunHeaderTool(const FToolOptions& Options, std::ostream& Errors)
 		}
 		Headers.push_back(ParseHeader(HeaderPath.string(), Source, Diagnostics));
 	}
-	CheckHeaderNames(Paths, Diagnostics);
-
 	if (Options.bManifestOnly)
 	{
-		// The headers' own faults are reported by their own runs; this one reports only what spans them.
+		// The reflected headers' own faults are reported by their own runs; this one reports what spans them,
+		// and markup in a header that has no run because it does not include its .generated.h.
 		FDiagnostics NameProblems;
-		CheckHeaderNames(Paths, NameProblems);
+		std::vector<std::string> ReflectedPaths;
+		std::vector<FHeaderDecl> Reflected;
+		for (const FHeaderDecl& Header : Headers)
+		{
+			if (Header.bIncludesGenerated)
+			{
+				ReflectedPaths.push_back(Header.Path);
+				Reflected.push_back(Header);
+			}
+			else
+			{
+				for (const FDiagnostic& Item : Diagnostics.GetItems())
+				{
+					if (Item.Path == Header.Path)
+					{
+						NameProblems.Error(Item.Path, Item.Line, Item.Message);
+					}
+				}
+			}
+		}
+		CheckHeaderNames(ReflectedPaths, NameProblems);
 		NameProblems.Print(Errors);
-		if (NameProblems.HasErrors() || !WriteIfChanged(Options.WriteManifest, FReflectedTypes::WriteManifest(Headers)) ||
+		if (NameProblems.HasErrors() || !WriteIfChanged(Options.WriteManifest, FReflectedTypes::WriteManifest(Reflected)) ||
 			(!Options.Stamp.empty() && !Touch(Options.Stamp)))
 		{
 			if (!NameProblems.HasErrors())
@@ -171,6 +190,7 @@ int RunHeaderTool(const FToolOptions& Options, std::ostream& Errors)
 		return 0;
 	}
 
+	CheckHeaderNames(Paths, Diagnostics);
 	for (const FHeaderDecl& Header : Headers)
 	{
 		Types.AddHeader(Header);

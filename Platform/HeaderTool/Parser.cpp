@@ -447,13 +447,13 @@ namespace
 		bool IsNativeInterfaceAhead() const
 		{
 			// class [API] IName ... { GENERATED_BODY
-			size_t Index = Pos + 1;
-			if (Tokens[Index].Kind == ETokenKind::Identifier && Tokens[Index].Text.size() > 4 &&
-				Tokens[Index].Text.compare(Tokens[Index].Text.size() - 4, 4, "_API") == 0)
+			size_t Ahead = 1;
+			if (Peek(Ahead).Kind == ETokenKind::Identifier && Peek(Ahead).Text.size() > 4 &&
+				Peek(Ahead).Text.compare(Peek(Ahead).Text.size() - 4, 4, "_API") == 0)
 			{
-				++Index;
+				++Ahead;
 			}
-			const std::string& Name = Tokens[Index].Text;
+			const std::string& Name = Peek(Ahead).Text;
 			if (Name.size() < 2 || Name[0] != 'I' || !std::isupper(static_cast<unsigned char>(Name[1])))
 			{
 				return false;

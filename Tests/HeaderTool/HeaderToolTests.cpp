@@ -177,6 +177,16 @@ TEST_F(HeaderToolTest, ReportsEveryFaultOfEveryHeader)
 	}
 }
 
+// A header without its .generated.h include gets no rule of its own; the module's manifest run reports its markup.
+TEST_F(HeaderToolTest, ManifestRunReportsMarkupOfHeadersWithoutTheirGeneratedInclude)
+{
+	std::ofstream(Dir / "Plain.h") << "#pragma once\nstruct FPlain\n{\n\tint32 Value;\n};\n";
+	const FToolResult Result = Run("Loose.h", "#pragma once\n#include \"CoreMinimal.h\"\n" CLASS_BODY "};\n", {Dir / "Plain.h"},
+		{"--manifest-only", "--write-manifest", (Dir / "out" / "Probe.reflected").string()});
+	EXPECT_EQ(Result.ExitCode, 1);
+	EXPECT_EQ(Result.Output, Where("Loose.h", 3) + " error: reflected type in a header that does not include its .generated.h\n");
+}
+
 TEST_F(HeaderToolTest, ManifestsOfDependenciesMakeTheirTypesReflectable)
 {
 	std::ofstream(Dir / "Engine.reflected") << "class AActor\nstruct FHitResult\nmulticast-delegate FOnHit\n";
