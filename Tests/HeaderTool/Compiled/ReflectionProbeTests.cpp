@@ -40,9 +40,17 @@ TEST(GeneratedReflection, MembersAreReflectedAsCompiled)
 	EXPECT_TRUE(Next->SetObjectPropertyValue(&Probe->Next, NewObject<UReflectionProbe>()));
 	EXPECT_FALSE(Next->SetObjectPropertyValue(&Probe->Next, GetTransientPackage()));
 
-	// Both functions after the #pragma are reflected.
+	// The functions after the #pragma are reflected, a TObjectPtr parameter as an object reference of its class.
 	EXPECT_NE(UReflectionProbe::StaticClass()->FindFunctionByName(FName(TEXT("Twice"))), nullptr);
 	EXPECT_NE(UReflectionProbe::StaticClass()->FindFunctionByName(FName(TEXT("Echo"))), nullptr);
+	UFunction* Link = UReflectionProbe::StaticClass()->FindFunctionByName(FName(TEXT("Link")));
+	ASSERT_NE(Link, nullptr);
+	const FObjectProperty* Other = static_cast<const FObjectProperty*>(Link->FindPropertyByName(FName(TEXT("Other"))));
+	ASSERT_NE(Other, nullptr);
+	EXPECT_EQ(Other->PropertyClass, UReflectionProbe::StaticClass());
+	UReflectionProbe* Target = NewObject<UReflectionProbe>();
+	Probe->ProcessEvent(Link, &Target);
+	EXPECT_EQ(Probe->Next, Target);
 }
 
 TEST(GeneratedReflection, DelegateSignatureExistsAfterStartUp)

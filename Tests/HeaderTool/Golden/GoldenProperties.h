@@ -85,6 +85,9 @@ public:
 	UFUNCTION(BlueprintPure)
 	static FString Describe(EGoldenMode InMode);
 
+	UFUNCTION(BlueprintCallable)
+	void Aim(TObjectPtr<AActor> At, const TArray<TObjectPtr<UGoldenAsset>>& With);
+
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = true))
 	float Hidden = 0.f;

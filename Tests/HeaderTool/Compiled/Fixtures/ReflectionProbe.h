@@ -42,6 +42,9 @@ public:
 
 	UFUNCTION(BlueprintNativeEvent)
 	FString Echo(FString Text);
+
+	UFUNCTION(BlueprintCallable)
+	void Link(TObjectPtr<UReflectionProbe> Other) { Next = Other; }
 #pragma GCC diagnostic pop
 
 	int32 NativeEchoCalls = 0;

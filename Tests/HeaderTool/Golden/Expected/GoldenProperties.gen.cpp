@@ -38,6 +38,20 @@ DEFINE_FUNCTION(AGoldenProperties::execDescribe)
 	Parms.ReturnValue = ThisClass::Describe(MoveTemp(Parms.InMode));
 }
 
+struct Z_Parms_AGoldenProperties_Aim
+{
+	TObjectPtr<AActor> At{};
+	TArray<TObjectPtr<UGoldenAsset>> With{};
+};
+
+DEFINE_FUNCTION(AGoldenProperties::execAim)
+{
+	(void)Stack;
+	(void)RESULT_PARAM;
+	auto& Parms = *static_cast<Z_Parms_AGoldenProperties_Aim*>(Stack.Locals);
+	static_cast<ThisClass*>(Context)->Aim(MoveTemp(Parms.At), Parms.With);
+}
+
 void AGoldenProperties::__DefaultConstructor(const FObjectInitializer& Initializer)
 {
 	new (Initializer.GetObj()) AGoldenProperties;
@@ -94,6 +108,9 @@ struct Z_Construct_UClass_AGoldenProperties_Statics
 		B.Function(TEXT("Describe"), FUNC_Native | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Final | FUNC_Static | FUNC_Public, &AGoldenProperties::execDescribe, static_cast<int32>(sizeof(Z_Parms_AGoldenProperties_Describe)), static_cast<int32>(alignof(Z_Parms_AGoldenProperties_Describe)))
 			.Param<EGoldenMode>(TEXT("InMode"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Describe, InMode), CPF_Parm, TEXT("EGoldenMode"))
 			.Param<FString>(TEXT("ReturnValue"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Describe, ReturnValue), CPF_Parm | CPF_OutParm | CPF_ReturnParm, TEXT("FString"));
+		B.Function(TEXT("Aim"), FUNC_Native | FUNC_BlueprintCallable | FUNC_Final | FUNC_Public, &AGoldenProperties::execAim, static_cast<int32>(sizeof(Z_Parms_AGoldenProperties_Aim)), static_cast<int32>(alignof(Z_Parms_AGoldenProperties_Aim)))
+			.Param<TObjectPtr<AActor>>(TEXT("At"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Aim, At), CPF_Parm, TEXT("TObjectPtr<AActor>"), &Z_Construct_UClass_AActor_NoRegister)
+			.Param<TArray<TObjectPtr<UGoldenAsset>>>(TEXT("With"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Aim, With), CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm, TEXT("const TArray<TObjectPtr<UGoldenAsset>>&"), &Z_Construct_UClass_UGoldenAsset_NoRegister);
 		B.MetaData(TEXT("DisplayName"), TEXT("Golden Properties"));
 	}
 };

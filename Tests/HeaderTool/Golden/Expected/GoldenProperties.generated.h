@@ -23,9 +23,10 @@ UEnum* StaticEnum();
 	static void __DefaultConstructor(const FObjectInitializer& Initializer); \
 	DECLARE_FUNCTION(execSum); \
 	DECLARE_FUNCTION(execDescribe); \
+	DECLARE_FUNCTION(execAim); \
 	private:
 
-#define FID_Golden_GoldenProperties_h_96_GENERATED_BODY \
+#define FID_Golden_GoldenProperties_h_99_GENERATED_BODY \
 	private: \
 	friend struct Z_Construct_UClass_UGoldenAsset_Statics; \
 	public: \
