@@ -3,7 +3,7 @@
 # the one command that would.
 set -euo pipefail
 
-PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbullet-dev libcli11-dev)
+PACKAGES=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbullet-dev libcli11-dev)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

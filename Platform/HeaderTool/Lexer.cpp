@@ -50,7 +50,7 @@ std::vector<FToken> Tokenize(const std::string& Source)
 		}
 		if (C == '#' && bLineStart)
 		{
-			FToken Token{ETokenKind::Directive, "", Line};
+			FToken Token{ETokenKind::Directive, "", Line, ""};
 			while (Pos < Size && Source[Pos] != '\n')
 			{
 				if (Source[Pos] == '\\' && Pos + 1 < Size && Source[Pos + 1] == '\n')
@@ -59,7 +59,31 @@ std::vector<FToken> Tokenize(const std::string& Source)
 					++Line;
 					continue;
 				}
+				if (Source[Pos] == '/' && Pos + 1 < Size && Source[Pos + 1] == '/')
+				{
+					while (Pos < Size && Source[Pos] != '\n')
+					{
+						++Pos;
+					}
+					break;
+				}
+				if (Source[Pos] == '/' && Pos + 1 < Size && Source[Pos + 1] == '*')
+				{
+					Pos += 2;
+					while (Pos + 1 < Size && !(Source[Pos] == '*' && Source[Pos + 1] == '/'))
+					{
+						Line += Source[Pos] == '\n' ? 1 : 0;
+						++Pos;
+					}
+					Pos += 2;
+					Token.Text += ' ';
+					continue;
+				}
 				Token.Text += Source[Pos++];
+			}
+			while (!Token.Text.empty() && std::isspace(static_cast<unsigned char>(Token.Text.back())))
+			{
+				Token.Text.pop_back();
 			}
 			Tokens.push_back(Token);
 			continue;
@@ -72,7 +96,7 @@ std::vector<FToken> Tokenize(const std::string& Source)
 			{
 				++Pos;
 			}
-			Tokens.push_back(FToken{ETokenKind::Identifier, Source.substr(Start, Pos - Start), Line});
+			Tokens.push_back(FToken{ETokenKind::Identifier, Source.substr(Start, Pos - Start), Line, ""});
 			continue;
 		}
 		if (std::isdigit(static_cast<unsigned char>(C)) || (C == '.' && Pos + 1 < Size && std::isdigit(static_cast<unsigned char>(Source[Pos + 1]))))
@@ -83,7 +107,7 @@ std::vector<FToken> Tokenize(const std::string& Source)
 			{
 				++Pos;
 			}
-			Tokens.push_back(FToken{ETokenKind::Number, Source.substr(Start, Pos - Start), Line});
+			Tokens.push_back(FToken{ETokenKind::Number, Source.substr(Start, Pos - Start), Line, ""});
 			continue;
 		}
 		if (C == '"' || C == '\'')
@@ -94,18 +118,18 @@ std::vector<FToken> Tokenize(const std::string& Source)
 				Pos += Source[Pos] == '\\' ? 2 : 1;
 			}
 			++Pos;
-			Tokens.push_back(FToken{ETokenKind::String, Source.substr(Start, Pos - Start), Line});
+			Tokens.push_back(FToken{ETokenKind::String, Source.substr(Start, Pos - Start), Line, ""});
 			continue;
 		}
 		if (C == ':' && Pos + 1 < Size && Source[Pos + 1] == ':')
 		{
-			Tokens.push_back(FToken{ETokenKind::Symbol, "::", Line});
+			Tokens.push_back(FToken{ETokenKind::Symbol, "::", Line, ""});
 			Pos += 2;
 			continue;
 		}
-		Tokens.push_back(FToken{ETokenKind::Symbol, std::string(1, C), Line});
+		Tokens.push_back(FToken{ETokenKind::Symbol, std::string(1, C), Line, ""});
 		++Pos;
 	}
-	Tokens.push_back(FToken{ETokenKind::End, "", Line});
+	Tokens.push_back(FToken{ETokenKind::End, "", Line, ""});
 	return Tokens;
 }

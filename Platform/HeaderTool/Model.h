@@ -33,6 +33,8 @@ struct FPropertyDecl
 	std::string Type;
 	FSpecifierList Specifiers;
 	EAccess Access = EAccess::Private;
+	// The preprocessor condition the member is compiled under ("WITH_EDITORONLY_DATA"); empty when always.
+	std::string Condition;
 	int Line = 0;
 };
 
@@ -57,6 +59,7 @@ struct FFunctionDecl
 	bool bVirtual = false;
 	bool bStatic = false;
 	bool bConst = false;
+	std::string Condition;
 	int Line = 0;
 
 	bool IsNativeEvent() const { return Specifiers.Has("BlueprintNativeEvent"); }
@@ -107,10 +110,20 @@ struct FEnumDecl
 	int Line = 0;
 };
 
+// A file-scope DECLARE_DYNAMIC_[MULTICAST_]DELEGATE_*: its signature is reflected as a function object.
+struct FDelegateDecl
+{
+	std::string Name;
+	bool bMulticast = false;
+	std::vector<FParamDecl> Params;
+	int Line = 0;
+};
+
 struct FHeaderDecl
 {
 	std::string Path;
 	std::vector<FClassDecl> Classes;
 	std::vector<FEnumDecl> Enums;
+	std::vector<FDelegateDecl> Delegates;
 	bool bIncludesGenerated = false;
 };

@@ -1,6 +1,6 @@
 #include "Parser.h"
 #include <algorithm>
-#include <set>
+#include <stdexcept>
 
 bool FSpecifierList::Has(const std::string& Key) const
 {
@@ -27,6 +27,17 @@ bool FClassDecl::Declares(const std::string& Member) const
 
 namespace
 {
+	// A fault at a line; thrown inside the parser and caught at the declaration it spoils.
+	struct FParseError : std::runtime_error
+	{
+		int Line;
+		FParseError(int InLine, const std::string& Message)
+			: std::runtime_error(Message)
+			, Line(InLine)
+		{
+		}
+	};
+
 	bool IsIdentifierLike(const FToken& Token)
 	{
 		return Token.Kind == ETokenKind::Identifier || Token.Kind == ETokenKind::Number;
@@ -65,70 +76,117 @@ namespace
 		return Out;
 	}
 
+	// A specifier value as written: "-1", "/Game/Path.Asset", "A.B", "Combat|Attack".
+	std::string JoinExpression(const std::vector<FToken>& Tokens, size_t Begin, size_t End)
+	{
+		if (End == Begin + 1 && Tokens[Begin].Kind == ETokenKind::String)
+		{
+			const std::string& Text = Tokens[Begin].Text;
+			return Text.size() >= 2 ? Text.substr(1, Text.size() - 2) : Text;
+		}
+		std::string Out;
+		for (size_t Index = Begin; Index < End; ++Index)
+		{
+			if (Index > Begin && IsIdentifierLike(Tokens[Index]) && IsIdentifierLike(Tokens[Index - 1]))
+			{
+				Out += ' ';
+			}
+			Out += Tokens[Index].Text;
+		}
+		return Out;
+	}
+
+	bool IsTypeMacro(const FToken& Token)
+	{
+		return Token.Is("UCLASS") || Token.Is("UINTERFACE") || Token.Is("USTRUCT") || Token.Is("UENUM") ||
+			(Token.Kind == ETokenKind::Identifier && Token.Text.rfind("DECLARE_DYNAMIC_", 0) == 0);
+	}
+
+	bool IsMemberMacro(const FToken& Token)
+	{
+		return Token.Is("UPROPERTY") || Token.Is("UFUNCTION") || Token.Is("GENERATED_BODY") || Token.Is("GENERATED_UCLASS_BODY") ||
+			Token.Is("GENERATED_USTRUCT_BODY");
+	}
+
+	const char* const ParamCounts[] = {"", "_OneParam", "_TwoParams", "_ThreeParams", "_FourParams", "_FiveParams", "_SixParams"};
+
 	class FParser
 	{
 	public:
-		FParser(const std::string& InPath, std::vector<FToken> InTokens)
-			: Tokens(std::move(InTokens))
+		FParser(const std::string& InPath, const FPreprocessed& InSource, FDiagnostics& InDiagnostics)
+			: Tokens(InSource.Tokens)
+			, Includes(InSource.Includes)
+			, Diagnostics(InDiagnostics)
 		{
 			Header.Path = InPath;
+			if (Tokens.empty() || Tokens.back().Kind != ETokenKind::End)
+			{
+				Tokens.push_back(FToken{ETokenKind::End, "", Tokens.empty() ? 1 : Tokens.back().Line, ""});
+			}
 		}
 
 		FHeaderDecl Parse()
 		{
-			int LastIncludeLine = 0;
-			int GeneratedIncludeLine = 0;
+			for (const FIncludeLine& Include : Includes)
+			{
+				Header.bIncludesGenerated |= Include.bGenerated;
+			}
 			while (Peek().Kind != ETokenKind::End)
 			{
 				const FToken& Token = Peek();
-				if (Token.Kind == ETokenKind::End)
+				const size_t Start = Pos;
+				try
 				{
-					break;
-				}
-				if (Token.Kind == ETokenKind::Directive)
-				{
-					if (Token.Text.find("include") != std::string::npos)
+					if (IsTypeMacro(Token))
 					{
-						LastIncludeLine = Token.Line;
-						if (Token.Text.find(".generated.h") != std::string::npos)
+						if (!Token.Condition.empty())
 						{
-							GeneratedIncludeLine = Token.Line;
+							throw FParseError(Token.Line, Token.Text + " under #if " + Token.Condition +
+								": reflected types and delegates cannot be editor-only");
 						}
+						RequireGeneratedInclude(Token.Line);
+						if (Token.Is("UENUM"))
+						{
+							ParseEnum();
+						}
+						else if (Token.Is("UCLASS") || Token.Is("UINTERFACE") || Token.Is("USTRUCT"))
+						{
+							ParseClass();
+						}
+						else
+						{
+							ParseDelegate();
+						}
+						continue;
+					}
+					if ((Token.Is("class") || Token.Is("struct")) && IsNativeInterfaceAhead())
+					{
+						ParseNativeInterface();
+						continue;
+					}
+					if (IsMemberMacro(Token))
+					{
+						Next();
+						throw FParseError(Token.Line, Token.Text + " outside a reflected class");
 					}
 					++Pos;
-					continue;
 				}
-				if (Token.Is("UCLASS") || Token.Is("UINTERFACE") || Token.Is("USTRUCT"))
+				catch (const FParseError& Fault)
 				{
-					RequireGeneratedInclude(Token.Line, GeneratedIncludeLine, LastIncludeLine);
-					ParseClass();
-					continue;
+					Diagnostics.Error(Header.Path, Fault.Line, Fault.what());
+					Recover(Start);
 				}
-				if (Token.Is("UENUM"))
-				{
-					RequireGeneratedInclude(Token.Line, GeneratedIncludeLine, LastIncludeLine);
-					ParseEnum();
-					continue;
-				}
-				if ((Token.Is("class") || Token.Is("struct")) && IsNativeInterfaceAhead())
-				{
-					ParseNativeInterface();
-					continue;
-				}
-				if (Token.Is("UPROPERTY") || Token.Is("UFUNCTION"))
-				{
-					throw FParseError(Token.Line, Token.Text + " outside a reflected class");
-				}
-				++Pos;
 			}
-			Header.bIncludesGenerated = GeneratedIncludeLine != 0;
 			return Header;
 		}
 
 	private:
 		std::vector<FToken> Tokens;
+		const std::vector<FIncludeLine>& Includes;
+		FDiagnostics& Diagnostics;
 		size_t Pos = 0;
 		FHeaderDecl Header;
+		bool bIncludeReported = false;
 
 		const FToken& Peek(size_t Ahead = 0) const
 		{
@@ -144,13 +202,16 @@ namespace
 			}
 			return Token;
 		}
-		const FToken& Expect(const char* Text, const char* Context)
+		static std::string Describe(const FToken& Token)
+		{
+			return Token.Kind == ETokenKind::End ? std::string("end of file") : Token.Text;
+		}
+		const FToken& Expect(const char* Text, const std::string& Context)
 		{
 			const FToken& Token = Next();
 			if (!Token.Is(Text))
 			{
-				throw FParseError(Token.Line, std::string("expected '") + Text + "' " + Context + ", found '" +
-					(Token.Kind == ETokenKind::End ? std::string("end of file") : Token.Text) + "'");
+				throw FParseError(Token.Line, std::string("expected '") + Text + "' " + Context + ", found '" + Describe(Token) + "'");
 			}
 			return Token;
 		}
@@ -159,20 +220,89 @@ namespace
 			const FToken& Token = Next();
 			if (Token.Kind != ETokenKind::Identifier)
 			{
-				throw FParseError(Token.Line, std::string("expected a name ") + Context + ", found '" + Token.Text + "'");
+				throw FParseError(Token.Line, std::string("expected a name ") + Context + ", found '" + Describe(Token) + "'");
 			}
 			return Token.Text;
 		}
 
-		void RequireGeneratedInclude(int Line, int GeneratedIncludeLine, int LastIncludeLine) const
+		// After a fault in a type: past the type's body if it has one, else on to the next markup.
+		void Recover(size_t Start)
 		{
-			if (GeneratedIncludeLine == 0)
+			Pos = Start + 1;
+			while (Peek().Kind != ETokenKind::End && !IsTypeMacro(Peek()) && !Peek().Is("{") && !Peek().Is(";"))
 			{
+				++Pos;
+			}
+			if (Peek().Is("{"))
+			{
+				SkipGroupQuietly();
+				if (Peek().Is(";"))
+				{
+					Next();
+				}
+			}
+		}
+
+		// After a fault in a member: past its ';' unless the next markup or the class's end comes first.
+		void RecoverMember()
+		{
+			while (Peek().Kind != ETokenKind::End && !IsMemberMacro(Peek()) && !IsTypeMacro(Peek()) && !Peek().Is("}"))
+			{
+				if (Peek().Is("(") || Peek().Is("{"))
+				{
+					SkipGroupQuietly();
+					continue;
+				}
+				if (Next().Is(";"))
+				{
+					return;
+				}
+			}
+		}
+
+		void SkipGroupQuietly()
+		{
+			const std::string Open = Peek().Text;
+			const std::string Close = Open == "(" ? ")" : Open == "{" ? "}" : Open == "[" ? "]" : ">";
+			int Depth = 0;
+			do
+			{
+				const FToken& Token = Next();
+				if (Token.Kind == ETokenKind::End)
+				{
+					return;
+				}
+				Depth += Token.Is(Open.c_str()) ? 1 : Token.Is(Close.c_str()) ? -1 : 0;
+			} while (Depth > 0);
+		}
+
+		void RequireGeneratedInclude(int Line)
+		{
+			int LastIncludeLine = 0;
+			bool bGeneratedSeen = false;
+			bool bLastIsGenerated = false;
+			for (const FIncludeLine& Include : Includes)
+			{
+				if (Include.Line < Line)
+				{
+					LastIncludeLine = Include.Line;
+					bLastIsGenerated = Include.bGenerated;
+					bGeneratedSeen |= Include.bGenerated;
+				}
+			}
+			if (bIncludeReported)
+			{
+				return;
+			}
+			if (!bGeneratedSeen)
+			{
+				bIncludeReported = true;
 				throw FParseError(Line, "reflected type in a header that does not include its .generated.h");
 			}
-			if (GeneratedIncludeLine != LastIncludeLine)
+			if (!bLastIsGenerated)
 			{
-				throw FParseError(LastIncludeLine, "the .generated.h include must be the last include of the header");
+				bIncludeReported = true;
+				Diagnostics.Error(Header.Path, LastIncludeLine, "the .generated.h include must be the last include of the header");
 			}
 		}
 
@@ -201,18 +331,38 @@ namespace
 			} while (Depth > 0);
 		}
 
+		// Index past the end of a value: the next ',' or ')' outside brackets.
+		size_t ValueEnd(const std::string& Macro, int Line) const
+		{
+			int Depth = 0;
+			for (size_t Index = Pos; Index < Tokens.size(); ++Index)
+			{
+				const FToken& Token = Tokens[Index];
+				if (Token.Kind == ETokenKind::End)
+				{
+					throw FParseError(Line, "unterminated " + Macro + " specifiers");
+				}
+				if (Depth == 0 && (Token.Is(",") || Token.Is(")")))
+				{
+					return Index;
+				}
+				Depth += Token.Is("(") ? 1 : Token.Is(")") ? -1 : 0;
+			}
+			return Tokens.size() - 1;
+		}
+
 		// (Key, Key=Value, Key="Text", Key=(...), meta=(K=V, ...))
 		FSpecifierList ParseSpecifiers(const std::string& Macro)
 		{
 			FSpecifierList List;
 			const int Line = Peek().Line;
-			Expect("(", ("after " + Macro).c_str());
+			Expect("(", "after " + Macro);
 			while (!Peek().Is(")"))
 			{
 				const FToken& KeyToken = Next();
 				if (KeyToken.Kind != ETokenKind::Identifier)
 				{
-					throw FParseError(KeyToken.Line, "malformed " + Macro + " specifier '" + KeyToken.Text + "'");
+					throw FParseError(KeyToken.Line, "malformed " + Macro + " specifier '" + Describe(KeyToken) + "'");
 				}
 				FSpecifier Item{KeyToken.Text, ""};
 				if (Peek().Is("="))
@@ -224,23 +374,19 @@ namespace
 						SkipGroup();
 						if (Item.Key == "meta" || Item.Key == "Meta")
 						{
-							ParseMeta(Start, Pos - 1, List);
+							ParseMeta(Start, Pos - 1, List, Line);
 						}
 						Item.Value = JoinTokens(Tokens, Start, Pos - 1);
 					}
 					else
 					{
-						const FToken& Value = Next();
-						if (Value.Kind == ETokenKind::Symbol || Value.Kind == ETokenKind::End)
+						const size_t End = ValueEnd(Macro, Line);
+						if (End == Pos)
 						{
-							throw FParseError(Value.Line, "missing value for " + Macro + " specifier '" + Item.Key + "'");
+							throw FParseError(Peek().Line, "missing value for " + Macro + " specifier '" + Item.Key + "'");
 						}
-						Item.Value = Unquote(Value.Text);
-						while (Peek().Is("|") || Peek().Is("::"))
-						{
-							Item.Value += Next().Text;
-							Item.Value += Next().Text;
-						}
+						Item.Value = JoinExpression(Tokens, Pos, End);
+						Pos = End;
 					}
 				}
 				List.Items.push_back(Item);
@@ -251,38 +397,49 @@ namespace
 				else if (!Peek().Is(")"))
 				{
 					throw FParseError(Peek().Kind == ETokenKind::End ? Line : Peek().Line,
-						"expected ',' or ')' in " + Macro + " specifiers, found '" + Peek().Text + "'");
+						"expected ',' or ')' in " + Macro + " specifiers, found '" + Describe(Peek()) + "'");
 				}
 			}
 			Next();
 			return List;
 		}
 
-		static std::string Unquote(const std::string& Text)
-		{
-			if (Text.size() >= 2 && (Text.front() == '"' || Text.front() == '\''))
-			{
-				return Text.substr(1, Text.size() - 2);
-			}
-			return Text;
-		}
-
-		void ParseMeta(size_t Begin, size_t End, FSpecifierList& List) const
+		void ParseMeta(size_t Begin, size_t End, FSpecifierList& List, int Line) const
 		{
 			for (size_t Index = Begin; Index < End;)
 			{
+				if (Tokens[Index].Kind != ETokenKind::Identifier)
+				{
+					throw FParseError(Tokens[Index].Line, "malformed meta key '" + Tokens[Index].Text + "'");
+				}
 				const std::string Key = Tokens[Index].Text;
 				std::string Value = "true";
 				++Index;
 				if (Index < End && Tokens[Index].Is("="))
 				{
-					Value = Unquote(Tokens[Index + 1].Text);
-					Index += 2;
+					++Index;
+					size_t ValueStop = Index;
+					int Depth = 0;
+					while (ValueStop < End && !(Depth == 0 && Tokens[ValueStop].Is(",")))
+					{
+						Depth += Tokens[ValueStop].Is("(") ? 1 : Tokens[ValueStop].Is(")") ? -1 : 0;
+						++ValueStop;
+					}
+					if (ValueStop == Index)
+					{
+						throw FParseError(Line, "missing value for meta key '" + Key + "'");
+					}
+					Value = JoinExpression(Tokens, Index, ValueStop);
+					Index = ValueStop;
 				}
 				List.Meta[Key] = Value;
 				if (Index < End && Tokens[Index].Is(","))
 				{
 					++Index;
+				}
+				else if (Index < End)
+				{
+					throw FParseError(Tokens[Index].Line, "expected ',' between meta entries, found '" + Tokens[Index].Text + "'");
 				}
 			}
 		}
@@ -290,13 +447,13 @@ namespace
 		bool IsNativeInterfaceAhead() const
 		{
 			// class [API] IName ... { GENERATED_BODY
-			size_t Index = Pos + 1;
-			if (Tokens[Index].Kind == ETokenKind::Identifier && Tokens[Index].Text.size() > 4 &&
-				Tokens[Index].Text.compare(Tokens[Index].Text.size() - 4, 4, "_API") == 0)
+			size_t Ahead = 1;
+			if (Peek(Ahead).Kind == ETokenKind::Identifier && Peek(Ahead).Text.size() > 4 &&
+				Peek(Ahead).Text.compare(Peek(Ahead).Text.size() - 4, 4, "_API") == 0)
 			{
-				++Index;
+				++Ahead;
 			}
-			const std::string& Name = Tokens[Index].Text;
+			const std::string& Name = Peek(Ahead).Text;
 			if (Name.size() < 2 || Name[0] != 'I' || !std::isupper(static_cast<unsigned char>(Name[1])))
 			{
 				return false;
@@ -417,52 +574,78 @@ namespace
 					Pos += 2;
 					continue;
 				}
-				if (Token.Is("GENERATED_BODY") || Token.Is("GENERATED_UCLASS_BODY") || Token.Is("GENERATED_USTRUCT_BODY"))
+				try
 				{
-					Class.GeneratedBodyLine = Token.Line;
-					Next();
-					Expect("(", "after GENERATED_BODY");
-					Expect(")", "after GENERATED_BODY(");
-					continue;
+					ParseMember(Class, Access);
 				}
-				if (Token.Is("UPROPERTY"))
+				catch (const FParseError& Fault)
 				{
-					if (Class.Kind == ETypeKind::NativeInterface || Class.Kind == ETypeKind::Interface)
-					{
-						throw FParseError(Token.Line, "interfaces cannot have properties");
-					}
-					Next();
-					FPropertyDecl Property;
-					Property.Line = Token.Line;
-					Property.Specifiers = ParseSpecifiers("UPROPERTY");
-					Property.Access = Access;
-					ParsePropertyDeclaration(Property);
-					Class.Properties.push_back(Property);
-					continue;
+					Diagnostics.Error(Header.Path, Fault.Line, Fault.what());
+					RecoverMember();
 				}
-				if (Token.Is("UFUNCTION"))
-				{
-					if (Class.Kind == ETypeKind::Struct)
-					{
-						throw FParseError(Token.Line, "structs cannot have reflected functions");
-					}
-					Next();
-					FFunctionDecl Function;
-					Function.Line = Token.Line;
-					Function.Specifiers = ParseSpecifiers("UFUNCTION");
-					Function.Access = Access;
-					ParseFunctionDeclaration(Function, Class);
-					Class.Functions.push_back(Function);
-					continue;
-				}
-				if (Token.Is("UCLASS") || Token.Is("USTRUCT") || Token.Is("UENUM") || Token.Is("UINTERFACE"))
-				{
-					throw FParseError(Token.Line, "nested reflected types are not supported");
-				}
-				SkipMember(Class);
 			}
 			Next();
-			Expect(";", ("after the body of " + Class.Name).c_str());
+			Expect(";", "after the body of " + Class.Name);
+		}
+
+		void ParseMember(FClassDecl& Class, EAccess Access)
+		{
+			const FToken& Token = Peek();
+			if (Token.Is("GENERATED_BODY") || Token.Is("GENERATED_UCLASS_BODY") || Token.Is("GENERATED_USTRUCT_BODY"))
+			{
+				const int Line = Token.Line;
+				const std::string Condition = Token.Condition;
+				Next();
+				Expect("(", "after GENERATED_BODY");
+				Expect(")", "after GENERATED_BODY(");
+				if (!Condition.empty())
+				{
+					throw FParseError(Line, "GENERATED_BODY() under #if " + Condition + ": it must always be compiled");
+				}
+				Class.GeneratedBodyLine = Line;
+				return;
+			}
+			if (Token.Is("UPROPERTY"))
+			{
+				const int Line = Token.Line;
+				const std::string Condition = Token.Condition;
+				Next();
+				FPropertyDecl Property;
+				Property.Line = Line;
+				Property.Condition = Condition;
+				Property.Specifiers = ParseSpecifiers("UPROPERTY");
+				Property.Access = Access;
+				std::vector<FPropertyDecl> Declared = ParsePropertyDeclarators(Property);
+				if (Class.Kind == ETypeKind::NativeInterface || Class.Kind == ETypeKind::Interface)
+				{
+					throw FParseError(Line, "interfaces cannot have properties");
+				}
+				Class.Properties.insert(Class.Properties.end(), Declared.begin(), Declared.end());
+				return;
+			}
+			if (Token.Is("UFUNCTION"))
+			{
+				const int Line = Token.Line;
+				FFunctionDecl Function;
+				Function.Line = Line;
+				Function.Condition = Token.Condition;
+				Next();
+				Function.Specifiers = ParseSpecifiers("UFUNCTION");
+				Function.Access = Access;
+				ParseFunctionDeclaration(Function, Class);
+				if (Class.Kind == ETypeKind::Struct)
+				{
+					throw FParseError(Line, "structs cannot have reflected functions");
+				}
+				Class.Functions.push_back(Function);
+				return;
+			}
+			if (IsTypeMacro(Token))
+			{
+				Next();
+				throw FParseError(Token.Line, "nested reflected types are not supported");
+			}
+			SkipMember(Class);
 		}
 
 		// Any other member: note the names it declares (constructors, _Implementation bodies).
@@ -471,7 +654,7 @@ namespace
 			while (!Peek().Is(";") && !Peek().Is("}"))
 			{
 				const FToken& Token = Peek();
-				if (Token.Kind == ETokenKind::End)
+				if (Token.Kind == ETokenKind::End || ((IsMemberMacro(Token) || IsTypeMacro(Token))))
 				{
 					return;
 				}
@@ -516,69 +699,143 @@ namespace
 			}
 		}
 
-		void ParsePropertyDeclaration(FPropertyDecl& Property)
+		static bool IsGroupOpen(const FToken& Token) { return Token.Is("(") || Token.Is("{") || Token.Is("[") || Token.Is("<"); }
+		static bool IsGroupClose(const FToken& Token) { return Token.Is(")") || Token.Is("}") || Token.Is("]") || Token.Is(">"); }
+
+		// "int32 A, B = 2;" declares two members of one type; each is reflected on its own.
+		std::vector<FPropertyDecl> ParsePropertyDeclarators(const FPropertyDecl& Property)
 		{
-			const size_t Start = Pos;
-			size_t NameIndex = 0;
-			while (!Peek().Is(";") && !Peek().Is("=") && !Peek().Is("{"))
+			// The declaration's tokens up to its ';', split at the commas outside brackets.
+			std::vector<std::pair<size_t, size_t>> Segments;
+			size_t SegmentBegin = Pos;
+			int Depth = 0;
+			while (true)
 			{
-				if (Peek().Kind == ETokenKind::End || Peek().Is("}"))
+				const FToken& Token = Peek();
+				if (Token.Kind == ETokenKind::End || (Depth == 0 && (Token.Is("}") || IsMemberMacro(Token) || IsTypeMacro(Token))))
 				{
-					throw FParseError(Property.Line, "UPROPERTY must be followed by a member declaration");
+					throw FParseError(Property.Line, "UPROPERTY must be followed by a member declaration ending in ';'");
 				}
-				if (Peek().Is(":"))
+				if (Depth == 0 && (Token.Is(";") || Token.Is(",")))
 				{
-					throw FParseError(Peek().Line, "bit-field properties are not supported; declare a plain bool");
-				}
-				if (Peek().Is("["))
-				{
-					throw FParseError(Peek().Line, "fixed-size array properties are not supported; use TArray");
-				}
-				if (Peek().Is("(") )
-				{
-					throw FParseError(Peek().Line, "UPROPERTY must be followed by a member declaration, not a function");
-				}
-				if (Peek().Is("<"))
-				{
-					SkipGroup();
+					Segments.emplace_back(SegmentBegin, Pos);
+					Next();
+					if (Token.Is(";"))
+					{
+						break;
+					}
+					SegmentBegin = Pos;
 					continue;
 				}
-				if (Peek().Kind == ETokenKind::Identifier)
+				// '<' opens a group only in the type, before any initialiser.
+				if (IsGroupOpen(Token) && !(Token.Is("<") && IsInInitializer(SegmentBegin)))
 				{
-					NameIndex = Pos;
+					++Depth;
+				}
+				else if (IsGroupClose(Token) && Depth > 0 && !(Token.Is(">") && IsInInitializer(SegmentBegin)))
+				{
+					--Depth;
 				}
 				Next();
 			}
-			if (NameIndex == 0 || NameIndex == Start)
+
+			std::vector<FPropertyDecl> Declared;
+			size_t TypeBegin = Segments[0].first;
+			while (TypeBegin < Segments[0].second && (Tokens[TypeBegin].Is("class") || Tokens[TypeBegin].Is("struct") ||
+					Tokens[TypeBegin].Is("enum") || Tokens[TypeBegin].Is("mutable")))
+			{
+				++TypeBegin;
+			}
+			const size_t NameIndex = DeclaratorName(Property, TypeBegin, Segments[0].second, true);
+			FPropertyDecl First = Property;
+			First.Name = Tokens[NameIndex].Text;
+			First.Type = JoinTokens(Tokens, TypeBegin, NameIndex);
+			Declared.push_back(First);
+			for (size_t Index = 1; Index < Segments.size(); ++Index)
+			{
+				const auto [Begin, End] = Segments[Index];
+				if (Begin == End)
+				{
+					throw FParseError(Tokens[Begin].Line, "empty declarator after ',' in the declaration of " + First.Name);
+				}
+				if (Tokens[Begin].Is("*") || Tokens[Begin].Is("&") || HasTopLevelPointer(TypeBegin, NameIndex))
+				{
+					throw FParseError(Tokens[Begin].Line, "several declarators with pointers or references in one UPROPERTY declaration cannot be "
+						"reflected: declare " + First.Name + " and the others one per declaration");
+				}
+				const size_t Name = DeclaratorName(Property, Begin, End, false);
+				FPropertyDecl Next = First;
+				Next.Name = Tokens[Name].Text;
+				Declared.push_back(Next);
+			}
+			return Declared;
+		}
+
+		bool IsInInitializer(size_t SegmentBegin) const
+		{
+			for (size_t Index = SegmentBegin; Index < Pos; ++Index)
+			{
+				if (Tokens[Index].Is("="))
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		bool HasTopLevelPointer(size_t Begin, size_t End) const
+		{
+			int Depth = 0;
+			for (size_t Index = Begin; Index < End; ++Index)
+			{
+				Depth += Tokens[Index].Is("<") ? 1 : Tokens[Index].Is(">") ? -1 : 0;
+				if (Depth == 0 && (Tokens[Index].Is("*") || Tokens[Index].Is("&")))
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		// The name of a declarator: the last name before its initialiser. The first declarator carries the type.
+		size_t DeclaratorName(const FPropertyDecl& Property, size_t Begin, size_t End, bool bWithType) const
+		{
+			size_t NameIndex = End;
+			int Depth = 0;
+			for (size_t Index = Begin; Index < End; ++Index)
+			{
+				const FToken& Token = Tokens[Index];
+				if (Depth == 0 && (Token.Is("=") || Token.Is("{")))
+				{
+					break;
+				}
+				if (Depth == 0 && Token.Is(":"))
+				{
+					throw FParseError(Token.Line, "bit-field properties are not supported; declare a plain bool");
+				}
+				if (Depth == 0 && Token.Is("["))
+				{
+					throw FParseError(Token.Line, "fixed-size array properties are not supported; use TArray");
+				}
+				if (Depth == 0 && Token.Is("("))
+				{
+					throw FParseError(Token.Line, "UPROPERTY must be followed by a member declaration, not a function");
+				}
+				Depth += Token.Is("<") ? 1 : Token.Is(">") ? -1 : 0;
+				if (Depth == 0 && Token.Kind == ETokenKind::Identifier && !Token.Is("const"))
+				{
+					NameIndex = Index;
+				}
+			}
+			if (NameIndex == End || (bWithType && NameIndex == Begin))
 			{
 				throw FParseError(Property.Line, "UPROPERTY declaration has no type or no name");
 			}
-			Property.Name = Tokens[NameIndex].Text;
-			size_t TypeStart = Start;
-			while (TypeStart < NameIndex && (Tokens[TypeStart].Is("class") || Tokens[TypeStart].Is("struct") ||
-					Tokens[TypeStart].Is("enum") || Tokens[TypeStart].Is("mutable")))
+			if (!bWithType && NameIndex != Begin)
 			{
-				++TypeStart;
+				throw FParseError(Tokens[Begin].Line, "unexpected '" + Tokens[Begin].Text + "' before the declarator " + Tokens[NameIndex].Text);
 			}
-			Property.Type = JoinTokens(Tokens, TypeStart, NameIndex);
-			if (Peek().Is("{"))
-			{
-				SkipGroup();
-			}
-			while (!Peek().Is(";"))
-			{
-				if (Peek().Kind == ETokenKind::End)
-				{
-					throw FParseError(Property.Line, "unterminated declaration of " + Property.Name);
-				}
-				if (Peek().Is("(") || Peek().Is("{") || Peek().Is("<"))
-				{
-					SkipGroup();
-					continue;
-				}
-				Next();
-			}
-			Next();
+			return NameIndex;
 		}
 
 		static FParamDecl MakeParam(const std::vector<FToken>& Source, size_t Begin, size_t End, int Line)
@@ -793,11 +1050,99 @@ namespace
 			}
 			Header.Enums.push_back(Enum);
 		}
+
+		// DECLARE_DYNAMIC[_MULTICAST]_DELEGATE[_<N>Param(s)](FName, T1, N1, ...);
+		void ParseDelegate()
+		{
+			const FToken& Macro = Next();
+			FDelegateDecl Delegate;
+			Delegate.Line = Macro.Line;
+			std::string Rest;
+			if (Macro.Text.rfind("DECLARE_DYNAMIC_MULTICAST_DELEGATE", 0) == 0)
+			{
+				Delegate.bMulticast = true;
+				Rest = Macro.Text.substr(std::string("DECLARE_DYNAMIC_MULTICAST_DELEGATE").size());
+			}
+			else if (Macro.Text.rfind("DECLARE_DYNAMIC_DELEGATE", 0) == 0)
+			{
+				Rest = Macro.Text.substr(std::string("DECLARE_DYNAMIC_DELEGATE").size());
+			}
+			else
+			{
+				throw FParseError(Macro.Line, "unknown delegate macro " + Macro.Text);
+			}
+			if (Rest.rfind("_RetVal", 0) == 0)
+			{
+				throw FParseError(Macro.Line, Delegate.bMulticast ? "a dynamic multicast delegate cannot return a value"
+																  : "dynamic delegates with a return value are not supported");
+			}
+			size_t Count = sizeof(ParamCounts) / sizeof(ParamCounts[0]);
+			for (size_t Index = 0; Index < sizeof(ParamCounts) / sizeof(ParamCounts[0]); ++Index)
+			{
+				if (Rest == ParamCounts[Index])
+				{
+					Count = Index;
+				}
+			}
+			if (Count == sizeof(ParamCounts) / sizeof(ParamCounts[0]))
+			{
+				throw FParseError(Macro.Line, "unknown delegate macro " + Macro.Text + " (up to six parameters)");
+			}
+			const size_t ArgsBegin = Pos + 1;
+			if (!Peek().Is("("))
+			{
+				throw FParseError(Macro.Line, "expected '(' after " + Macro.Text);
+			}
+			SkipGroup();
+			const size_t ArgsEnd = Pos - 1;
+			std::vector<std::pair<size_t, size_t>> Args;
+			size_t ItemBegin = ArgsBegin;
+			int Depth = 0;
+			for (size_t Index = ArgsBegin; Index <= ArgsEnd; ++Index)
+			{
+				const FToken& Token = Tokens[Index];
+				if ((Token.Is(",") && Depth == 0) || Index == ArgsEnd)
+				{
+					Args.emplace_back(ItemBegin, Index);
+					ItemBegin = Index + 1;
+					continue;
+				}
+				Depth += (Token.Is("<") || Token.Is("(")) ? 1 : (Token.Is(">") || Token.Is(")")) ? -1 : 0;
+			}
+			if (Args.size() != 1 + 2 * Count || Args[0].second != Args[0].first + 1 || Tokens[Args[0].first].Kind != ETokenKind::Identifier)
+			{
+				throw FParseError(Macro.Line, Macro.Text + " takes the delegate's name and " + std::to_string(Count) + " type and name pair" +
+					(Count == 1 ? "" : "s"));
+			}
+			Delegate.Name = Tokens[Args[0].first].Text;
+			for (size_t Index = 0; Index < Count; ++Index)
+			{
+				const auto [TypeBegin, TypeEnd] = Args[1 + 2 * Index];
+				const auto [NameBegin, NameEnd] = Args[2 + 2 * Index];
+				if (TypeBegin == TypeEnd || NameEnd != NameBegin + 1 || Tokens[NameBegin].Kind != ETokenKind::Identifier)
+				{
+					throw FParseError(Macro.Line, Delegate.Name + ": parameter " + std::to_string(Index + 1) + " needs a type and a name");
+				}
+				std::vector<FToken> Param(Tokens.begin() + static_cast<std::ptrdiff_t>(TypeBegin), Tokens.begin() + static_cast<std::ptrdiff_t>(TypeEnd));
+				Param.push_back(Tokens[NameBegin]);
+				Delegate.Params.push_back(MakeParam(Param, 0, Param.size(), Macro.Line));
+			}
+			if (Peek().Is(";"))
+			{
+				Next();
+			}
+			Header.Delegates.push_back(Delegate);
+		}
 	};
 }
 
-FHeaderDecl ParseHeader(const std::string& Path, const std::string& Source)
+FHeaderDecl ParseHeader(const std::string& Path, const FPreprocessed& Source, FDiagnostics& Diagnostics)
 {
-	FParser Parser(Path, Tokenize(Source));
+	FParser Parser(Path, Source, Diagnostics);
 	return Parser.Parse();
+}
+
+FHeaderDecl ParseHeader(const std::string& Path, const std::string& Source, FDiagnostics& Diagnostics)
+{
+	return ParseHeader(Path, Preprocess(Path, Tokenize(Source), Diagnostics), Diagnostics);
 }

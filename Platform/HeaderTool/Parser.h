@@ -1,19 +1,12 @@
 #pragma once
 
-#include "Lexer.h"
+#include "Diagnostics.h"
 #include "Model.h"
-#include <stdexcept>
+#include "Preprocessor.h"
+#include <string>
 
-// A fault in the header's markup, at a line of the file.
-struct FParseError : std::runtime_error
-{
-	int Line;
-	FParseError(int InLine, const std::string& Message)
-		: std::runtime_error(Message)
-		, Line(InLine)
-	{
-	}
-};
-
-// Reads the markup of one header: reflected classes, interfaces, structs and enums with their members.
-FHeaderDecl ParseHeader(const std::string& Path, const std::string& Source);
+// Reads the markup of one header: reflected classes, interfaces, structs, enums and dynamic delegates with
+// their members. A declaration it cannot read is reported and skipped up to the next one, so that every
+// fault of the header is reported in one run.
+FHeaderDecl ParseHeader(const std::string& Path, const std::string& Source, FDiagnostics& Diagnostics);
+FHeaderDecl ParseHeader(const std::string& Path, const FPreprocessed& Source, FDiagnostics& Diagnostics);

@@ -1,5 +1,4 @@
 #include "Writer.h"
-#include "Parser.h"
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -13,11 +12,6 @@ namespace
 	bool EndsWith(const std::string& Text, const std::string& Suffix)
 	{
 		return Text.size() >= Suffix.size() && Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
-	}
-	std::string Lower(std::string Text)
-	{
-		std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-		return Text;
 	}
 	std::string Escape(const std::string& Text)
 	{
@@ -66,9 +60,13 @@ namespace
 		{
 			return ReferencedClass(Type.substr(7, Type.size() - 8));
 		}
-		if (StartsWith(Type, "TSubclassOf<") && EndsWith(Type, ">"))
+		for (const char* Wrapper : {"TSubclassOf<", "TObjectPtr<", "TWeakObjectPtr<"})
 		{
-			return Type.substr(12, Type.size() - 13);
+			const std::string Prefix = Wrapper;
+			if (StartsWith(Type, Prefix) && EndsWith(Type, ">"))
+			{
+				return ReferencedClass(Type.substr(Prefix.size(), Type.size() - Prefix.size() - 1) + "*");
+			}
 		}
 		if (EndsWith(Type, "*"))
 		{
@@ -80,32 +78,6 @@ namespace
 			return Name;
 		}
 		return "";
-	}
-
-	const std::set<std::string> KnownClassSpecifiers = {"abstract", "minimalapi", "config", "defaultconfig", "transient",
-		"nontransient", "notplaceable", "placeable", "editinlinenew", "noteditinlinenew", "defaulttoinstanced", "const",
-		"collapsecategories", "dontcollapsecategories", "hidedropdown", "blueprintable", "notblueprintable", "blueprinttype",
-		"notblueprinttype", "meta", "classgroup", "hidecategories", "showcategories", "hidefunctions", "autoexpandcategories",
-		"autocollapsecategories", "customconstructor", "within", "conversionroot", "advancedclassdisplay"};
-	const std::set<std::string> KnownStructSpecifiers = {"blueprinttype", "atomic", "immutable", "meta", "noexport"};
-	const std::set<std::string> KnownEnumSpecifiers = {"blueprinttype", "meta", "flags"};
-	const std::set<std::string> KnownPropertySpecifiers = {"editanywhere", "editdefaultsonly", "editinstanceonly",
-		"visibleanywhere", "visibledefaultsonly", "visibleinstanceonly", "blueprintreadwrite", "blueprintreadonly",
-		"blueprintassignable", "blueprintcallable", "category", "meta", "transient", "instanced", "savegame", "noclear",
-		"advanceddisplay", "editfixedsize", "simpledisplay", "interp", "export", "config"};
-	const std::set<std::string> KnownFunctionSpecifiers = {"blueprintcallable", "blueprintpure", "blueprintnativeevent",
-		"blueprintimplementableevent", "category", "meta", "exec", "blueprintauthorityonly", "blueprintcosmetic",
-		"callineditor"};
-
-	void CheckSpecifiers(const FSpecifierList& List, const std::set<std::string>& Known, const char* Macro, int Line)
-	{
-		for (const FSpecifier& Item : List.Items)
-		{
-			if (!Known.count(Lower(Item.Key)))
-			{
-				throw FParseError(Line, std::string("unknown ") + Macro + " specifier '" + Item.Key + "'");
-			}
-		}
 	}
 
 	std::string AccessFlag(EAccess Access, const char* Prefix)
@@ -284,14 +256,39 @@ namespace
 		return Out;
 	}
 
-	std::string ArgList(const FFunctionDecl& Function, const std::string& Prefix)
+	// By-value parameters are the caller's own copies: they move into the parameter block and on to the body.
+	std::string PassParam(const FParamDecl& Param, const std::string& Prefix)
+	{
+		static const std::set<std::string> Scalars = {"bool", "int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64",
+			"float", "double"};
+		const bool bCheapCopy = Scalars.count(Param.StorageType) || EndsWith(Param.StorageType, "*");
+		return !Param.bReference && !Param.bConst && !bCheapCopy ? "MoveTemp(" + Prefix + Param.Name + ")" : Prefix + Param.Name;
+	}
+
+	std::string PassList(const std::vector<FParamDecl>& Params, const std::string& Prefix)
 	{
 		std::string Out;
-		for (size_t Index = 0; Index < Function.Params.size(); ++Index)
+		for (size_t Index = 0; Index < Params.size(); ++Index)
 		{
-			Out += (Index ? ", " : "") + Prefix + Function.Params[Index].Name;
+			Out += (Index ? ", " : "") + PassParam(Params[Index], Prefix);
 		}
 		return Out;
+	}
+
+	void OpenCondition(std::ostream& Out, const std::string& Condition)
+	{
+		if (!Condition.empty())
+		{
+			Out << "#if " << Condition << "\n";
+		}
+	}
+
+	void CloseCondition(std::ostream& Out, const std::string& Condition)
+	{
+		if (!Condition.empty())
+		{
+			Out << "#endif\n";
+		}
 	}
 
 	bool NeedsParms(const FFunctionDecl& Function)
@@ -323,6 +320,10 @@ namespace
 		FGeneratedFiles Write()
 		{
 			WriteHeaderPrologue();
+			for (const FDelegateDecl& Delegate : Header.Delegates)
+			{
+				WriteDelegate(Delegate);
+			}
 			for (const FEnumDecl& Enum : Header.Enums)
 			{
 				WriteEnum(Enum);
@@ -482,35 +483,72 @@ namespace
 
 		void WriteParms(const std::string& ClassName, const FFunctionDecl& Function)
 		{
-			if (!NeedsParms(Function))
+			if (NeedsParms(Function))
 			{
-				return;
+				WriteParmsStruct(ParmsName(ClassName, Function), Function.Params, Function.ReturnType);
 			}
-			Cpp << "struct " << ParmsName(ClassName, Function) << "\n{\n";
-			for (const FParamDecl& Param : Function.Params)
+		}
+
+		void WriteParmsStruct(const std::string& Name, const std::vector<FParamDecl>& Params, const std::string& ReturnType)
+		{
+			Cpp << "struct " << Name << "\n{\n";
+			for (const FParamDecl& Param : Params)
 			{
 				Cpp << "\t" << Param.StorageType << " " << Param.Name << "{};\n";
 			}
-			if (!Function.ReturnType.empty())
+			if (!ReturnType.empty())
 			{
-				Cpp << "\t" << Function.ReturnType << " ReturnValue{};\n";
+				Cpp << "\t" << ReturnType << " ReturnValue{};\n";
 			}
 			Cpp << "};\n\n";
+		}
+
+		void WriteParamRegistration(const std::string& Parms, const FParamDecl& Param, const char* Prefix = "\n\t\t\t")
+		{
+			Cpp << Prefix << ".Param<" << Param.StorageType << ">(" << Quote(Param.Name) << ", STRUCT_OFFSET(" << Parms << ", "
+				<< Param.Name << "), " << ParamFlags(Param) << ", " << Quote(Param.DeclaredType) << ClassFuncFor(Param.StorageType) << ")";
+		}
+
+		// The signature function of a dynamic delegate, and the registration step that builds it at start-up.
+		void WriteDelegate(const FDelegateDecl& Delegate)
+		{
+			const std::string Parms = "Z_Parms_" + Delegate.Name + "__DelegateSignature";
+			const std::string Build = "Z_Build_" + Delegate.Name + "__DelegateSignature";
+			const std::string Construct = "Z_Construct_UDelegateFunction_" + Delegate.Name + "__DelegateSignature";
+			if (!Delegate.Params.empty())
+			{
+				WriteParmsStruct(Parms, Delegate.Params, "");
+			}
+			Cpp << "static void " << Build << "(UECodeGen::FFunctionBuilder& B)\n{\n\t(void)B;";
+			for (const FParamDecl& Param : Delegate.Params)
+			{
+				WriteParamRegistration(Parms, Param, "\n\tB");
+				Cpp << ";";
+			}
+			Cpp << "\n}\n\n";
+			Cpp << "UFunction* " << Construct << "()\n{\n\tstatic UFunction* const Signature = UECodeGen::ConstructDelegateSignature({"
+				<< Quote(Module.PackageName) << ", " << Quote(ShortName(Delegate.Name) + "__DelegateSignature") << ", FUNC_Public | FUNC_Delegate"
+				<< (Delegate.bMulticast ? " | FUNC_MulticastDelegate" : "") << ", "
+				<< (Delegate.Params.empty() ? "0, 1" : "static_cast<int32>(sizeof(" + Parms + ")), static_cast<int32>(alignof(" + Parms + "))")
+				<< ", &" << Build << "});\n\treturn Signature;\n}\n\n";
+			// The registration queues struct functions; this one builds the signature and names no struct.
+			const std::string Register = "Z_Register_" + Delegate.Name + "__DelegateSignature";
+			Cpp << "static UScriptStruct* " << Register << "()\n{\n\t" << Construct << "();\n\treturn nullptr;\n}\n\n";
+			RegisteredStructs.push_back("&" + Register);
 		}
 
 		void WriteFunctionRegistration(const std::string& ClassName, const FFunctionDecl& Function, const std::string& Thunk, bool bInInterface)
 		{
 			const std::string Parms = ParmsName(ClassName, Function);
 			const bool bParms = NeedsParms(Function);
+			OpenCondition(Cpp, Function.Condition);
 			Cpp << "\t\tB.Function(" << Quote(Function.Name) << ", " << FunctionFlags(Function, bInInterface) << ", "
 				<< (Function.IsImplementableEvent() ? "nullptr" : Thunk) << ", "
 				<< (bParms ? "static_cast<int32>(sizeof(" + Parms + ")), static_cast<int32>(alignof(" + Parms + "))" : "0, 1")
 				<< ")";
 			for (const FParamDecl& Param : Function.Params)
 			{
-				Cpp << "\n\t\t\t.Param<" << Param.StorageType << ">(" << Quote(Param.Name) << ", STRUCT_OFFSET(" << Parms << ", "
-					<< Param.Name << "), " << ParamFlags(Param) << ", " << Quote(Param.DeclaredType) << ClassFuncFor(Param.StorageType)
-					<< ")";
+				WriteParamRegistration(Parms, Param);
 			}
 			if (!Function.ReturnType.empty())
 			{
@@ -527,6 +565,7 @@ namespace
 				Cpp << "\n\t\t\t.MetaData(TEXT(\"Category\"), " << Quote(Category->Value) << ")";
 			}
 			Cpp << ";\n";
+			CloseCondition(Cpp, Function.Condition);
 		}
 
 		// Calls the native body from the parameter block.
@@ -543,47 +582,58 @@ namespace
 			if (Function.bStatic)
 			{
 				Cpp << "\t(void)Context;\n";
-				Call = "ThisClass::" + Body + "(" + ArgList(Function, "Parms.") + ")";
+				Call = "ThisClass::" + Body + "(" + PassList(Function.Params, "Parms.") + ")";
 			}
 			else
 			{
-				Call = Target + "->" + Body + "(" + ArgList(Function, "Parms.") + ")";
+				Call = Target + "->" + Body + "(" + PassList(Function.Params, "Parms.") + ")";
 			}
 			Cpp << "\t" << (Function.ReturnType.empty() ? "" : "Parms.ReturnValue = ") << Call << ";\n}\n\n";
 		}
 
 		// Raises a Blueprint event on this object: content's implementation if it has one, else the native body.
+		// The function is resolved once per class; without content's implementation a native event calls its
+		// body directly, and otherwise the arguments move into the parameter block and the result out of it.
 		void WriteEventWrapper(const std::string& ClassName, const FFunctionDecl& Function)
 		{
-			const std::string NameVar = "NAME_" + ClassName + "_" + Function.Name;
+			const std::string Suffix = ClassName + "_" + Function.Name;
 			Cpp << ReturnOrVoid(Function) << " " << ClassName << "::" << Function.Name << "(" << ParamList(Function) << ")"
 				<< (Function.bConst ? " const" : "") << "\n{\n";
 			const std::string Self = Function.bConst ? "const_cast<" + ClassName + "*>(this)" : "this";
+			Cpp << "\tUFunction* const Func = CALL_" << Suffix << ".Find(GetClass());\n"
+				<< "\tcheckf(Func, TEXT(\"%s has no function " << Function.Name << "\"), *GetFullName());\n";
+			if (Function.IsNativeEvent())
+			{
+				Cpp << "\tif (!Func->HasScriptBody() && !HasAnyFlags(RF_FinishDestroyed))\n\t{\n\t\t"
+					<< (Function.ReturnType.empty() ? "" : "return ") << Function.Name << "_Implementation(" << PassList(Function.Params, "")
+					<< ");\n" << (Function.ReturnType.empty() ? "\t\treturn;\n" : "") << "\t}\n";
+			}
 			if (NeedsParms(Function))
 			{
-				Cpp << "\t" << ParmsName(ClassName, Function) << " Parms;\n";
-				for (const FParamDecl& Param : Function.Params)
-				{
-					Cpp << "\tParms." << Param.Name << " = " << Param.Name << ";\n";
-				}
-				Cpp << "\t" << Self << "->ProcessEvent(FindFunctionChecked(" << NameVar << "), &Parms);\n";
-				for (const FParamDecl& Param : Function.Params)
-				{
-					if (Param.bReference && !Param.bConst)
-					{
-						Cpp << "\t" << Param.Name << " = Parms." << Param.Name << ";\n";
-					}
-				}
+				Cpp << "\t" << ParmsName(ClassName, Function) << " Parms{" << PassList(Function.Params, "") << "};\n";
+				Cpp << "\t" << Self << "->ProcessEvent(Func, &Parms);\n";
+				WriteCopyBack(Function, "\t");
 				if (!Function.ReturnType.empty())
 				{
-					Cpp << "\treturn Parms.ReturnValue;\n";
+					Cpp << "\treturn MoveTemp(Parms.ReturnValue);\n";
 				}
 			}
 			else
 			{
-				Cpp << "\t" << Self << "->ProcessEvent(FindFunctionChecked(" << NameVar << "), nullptr);\n";
+				Cpp << "\t" << Self << "->ProcessEvent(Func, nullptr);\n";
 			}
 			Cpp << "}\n\n";
+		}
+
+		void WriteCopyBack(const FFunctionDecl& Function, const char* Indent)
+		{
+			for (const FParamDecl& Param : Function.Params)
+			{
+				if (Param.bReference && !Param.bConst)
+				{
+					Cpp << Indent << Param.Name << " = MoveTemp(Parms." << Param.Name << ");\n";
+				}
+			}
 		}
 
 		void WriteEventNames(const std::string& OwnerName, const std::vector<FFunctionDecl>& Functions)
@@ -592,7 +642,7 @@ namespace
 			{
 				if (Function.IsEvent())
 				{
-					Cpp << "static const FName NAME_" << OwnerName << "_" << Function.Name << "(TEXT(\"" << Function.Name << "\"));\n";
+					Cpp << "static FFunctionCallSite CALL_" << OwnerName << "_" << Function.Name << "(TEXT(\"" << Function.Name << "\"));\n";
 				}
 			}
 		}
@@ -613,11 +663,7 @@ namespace
 				<< "\t\t(void)B;\n";
 			for (const FPropertyDecl& Property : Class.Properties)
 			{
-				Cpp << "\t\tB.Property<decltype(" << Class.Name << "::" << Property.Name << ")>(" << Quote(Property.Name)
-					<< ", STRUCT_OFFSET(" << Class.Name << ", " << Property.Name << "), " << PropertyFlags(Property) << ", "
-					<< Quote(Property.Type) << ClassFuncFor(Property.Type) << ")";
-				WritePropertyMeta(Property);
-				Cpp << ";\n";
+				WriteProperty(Class.Name, Property);
 			}
 			const FClassDecl& FunctionOwner = Native ? *Native : Class;
 			for (const FFunctionDecl& Function : FunctionOwner.Functions)
@@ -641,6 +687,18 @@ namespace
 				<< "::__DefaultConstructor, &Z_Construct_UClass_" << Class.Name << "_Statics::Build});\n\treturn Class;\n}\n\n";
 			Cpp << "UClass* Z_Construct_UClass_" << Class.Name << "_NoRegister()\n{\n\treturn " << Class.Name << "::StaticClass();\n}\n\n";
 			RegisteredClasses.push_back("&" + Class.Name + "::StaticClass");
+		}
+
+		// Under the member's own condition, so that the reflection matches whichever way the macro is set.
+		void WriteProperty(const std::string& Owner, const FPropertyDecl& Property)
+		{
+			OpenCondition(Cpp, Property.Condition);
+			Cpp << "\t\tB.Property<decltype(" << Owner << "::" << Property.Name << ")>(" << Quote(Property.Name)
+				<< ", STRUCT_OFFSET(" << Owner << ", " << Property.Name << "), " << PropertyFlags(Property) << ", "
+				<< Quote(Property.Type) << ClassFuncFor(Property.Type) << ")";
+			WritePropertyMeta(Property);
+			Cpp << ";\n";
+			CloseCondition(Cpp, Property.Condition);
 		}
 
 		void WritePropertyMeta(const FPropertyDecl& Property)
@@ -686,6 +744,7 @@ namespace
 			WriteEventNames(Class.Name, Class.Functions);
 			for (const FFunctionDecl& Function : Class.Functions)
 			{
+				OpenCondition(Cpp, Function.Condition);
 				WriteParms(Class.Name, Function);
 				if (!Function.IsImplementableEvent())
 				{
@@ -695,6 +754,7 @@ namespace
 				{
 					WriteEventWrapper(Class.Name, Function);
 				}
+				CloseCondition(Cpp, Function.Condition);
 			}
 			WriteStaticClass(Class, nullptr);
 		}
@@ -703,8 +763,7 @@ namespace
 		{
 			if (!Native)
 			{
-				throw FParseError(Interface.Line, Interface.Name + " needs its native interface class I" + ShortName(Interface.Name) +
-					" in the same header");
+				return;
 			}
 			std::vector<std::string> UBody = CommonBody(Interface);
 			UBody.push_back("private:");
@@ -753,46 +812,48 @@ namespace
 					}
 					Cpp << "\tif (" << Native->Name << "* Native = " << NativeCast << ")\n\t{\n\t\t"
 						<< (Function.ReturnType.empty() ? "" : "Parms.ReturnValue = ") << "Native->" << Function.Name << "_Implementation("
-						<< ArgList(Function, "Parms.") << ");\n\t}\n}\n\n";
+						<< PassList(Function.Params, "Parms.") << ");\n\t}\n}\n\n";
 				}
 				WriteExecute(Interface, *Native, Function);
 			}
 			WriteStaticClass(Interface, Native);
 		}
 
+		// As the class event wrapper, on any object: through content's implementation when the object's class
+		// has one, else straight to the native interface's body.
 		void WriteExecute(const FClassDecl& Interface, const FClassDecl& Native, const FFunctionDecl& Function)
 		{
-			const std::string NameVar = "NAME_" + Interface.Name + "_" + Function.Name;
+			const std::string Suffix = Interface.Name + "_" + Function.Name;
+			const char* Default = Function.ReturnType.empty() ? "\treturn;\n" : "\treturn {};\n";
 			Cpp << ReturnOrVoid(Function) << " " << Native.Name << "::Execute_" << Function.Name << "("
 				<< (Function.bConst ? "const UObject* O" : "UObject* O") << (Function.Params.empty() ? "" : ", ") << ParamList(Function)
-				<< ")\n{\n\tcheck(O != nullptr);\n\tUObject* Object = const_cast<UObject*>(O);\n";
-			if (NeedsParms(Function))
-			{
-				Cpp << "\t" << ParmsName(Native.Name, Function) << " Parms;\n";
-			}
-			Cpp << "\tif (UFunction* const Func = Object->FindFunction(" << NameVar << "))\n\t{\n";
-			for (const FParamDecl& Param : Function.Params)
-			{
-				Cpp << "\t\tParms." << Param.Name << " = " << Param.Name << ";\n";
-			}
-			Cpp << "\t\tObject->ProcessEvent(Func, " << (NeedsParms(Function) ? "&Parms" : "nullptr") << ");\n";
-			for (const FParamDecl& Param : Function.Params)
-			{
-				if (Param.bReference && !Param.bConst)
-				{
-					Cpp << "\t\t" << Param.Name << " = Parms." << Param.Name << ";\n";
-				}
-			}
-			Cpp << "\t}\n";
+				<< ")\n{\n\tcheck(O != nullptr);\n\tUObject* Object = const_cast<UObject*>(O);\n"
+				<< "\tUFunction* const Func = CALL_" << Suffix << ".Find(Object->GetClass());\n";
 			if (Function.IsNativeEvent())
 			{
-				Cpp << "\telse if (" << Native.Name << "* Native = static_cast<" << Native.Name << "*>(Object->GetNativeInterfaceAddress("
-					<< Interface.Name << "::StaticClass())))\n\t{\n\t\t" << (Function.ReturnType.empty() ? "" : "Parms.ReturnValue = ")
-					<< "Native->" << Function.Name << "_Implementation(" << ArgList(Function, "") << ");\n\t}\n";
+				Cpp << "\tif (!Func || (!Func->HasScriptBody() && !Object->HasAnyFlags(RF_FinishDestroyed)))\n\t{\n"
+					<< "\t\tif (" << Native.Name << "* Native = static_cast<" << Native.Name << "*>(CALL_" << Suffix << ".FindNativeInterface(Object, &"
+					<< Interface.Name << "::StaticClass)))\n\t\t{\n\t\t\t" << (Function.ReturnType.empty() ? "" : "return ")
+					<< "Native->" << Function.Name << "_Implementation(" << PassList(Function.Params, "") << ");\n\t\t}\n\t"
+					<< Default << "\t}\n";
 			}
-			if (!Function.ReturnType.empty())
+			else
 			{
-				Cpp << "\treturn Parms.ReturnValue;\n";
+				Cpp << "\tif (!Func)\n\t{\n\t" << Default << "\t}\n";
+			}
+			if (NeedsParms(Function))
+			{
+				Cpp << "\t" << ParmsName(Native.Name, Function) << " Parms{" << PassList(Function.Params, "") << "};\n"
+					<< "\tObject->ProcessEvent(Func, &Parms);\n";
+				WriteCopyBack(Function, "\t");
+				if (!Function.ReturnType.empty())
+				{
+					Cpp << "\treturn MoveTemp(Parms.ReturnValue);\n";
+				}
+			}
+			else
+			{
+				Cpp << "\tObject->ProcessEvent(Func, nullptr);\n";
 			}
 			Cpp << "}\n\n";
 		}
@@ -804,11 +865,7 @@ namespace
 				<< "\t\t(void)B;\n";
 			for (const FPropertyDecl& Property : Struct.Properties)
 			{
-				Cpp << "\t\tB.Property<decltype(" << Struct.Name << "::" << Property.Name << ")>(" << Quote(Property.Name)
-					<< ", STRUCT_OFFSET(" << Struct.Name << ", " << Property.Name << "), " << PropertyFlags(Property) << ", "
-					<< Quote(Property.Type) << ClassFuncFor(Property.Type) << ")";
-				WritePropertyMeta(Property);
-				Cpp << ";\n";
+				WriteProperty(Struct.Name, Property);
 			}
 			Cpp << "\t}\n};\n\n";
 			Cpp << "UScriptStruct* " << Struct.Name << "::StaticStruct()\n{\n\tstatic UScriptStruct* const Struct = UECodeGen::ConstructNativeStruct("
@@ -838,62 +895,6 @@ namespace
 				<< List(RegisteredClasses) << ",\n\t" << List(RegisteredStructs) << ",\n\t" << List(RegisteredEnums) << ");\n";
 		}
 	};
-}
-
-void ValidateHeader(const FHeaderDecl& Header)
-{
-	for (const FEnumDecl& Enum : Header.Enums)
-	{
-		CheckSpecifiers(Enum.Specifiers, KnownEnumSpecifiers, "UENUM", Enum.Line);
-	}
-	for (const FClassDecl& Class : Header.Classes)
-	{
-		if (Class.Kind == ETypeKind::Struct)
-		{
-			CheckSpecifiers(Class.Specifiers, KnownStructSpecifiers, "USTRUCT", Class.Line);
-		}
-		else if (Class.Kind != ETypeKind::NativeInterface)
-		{
-			CheckSpecifiers(Class.Specifiers, KnownClassSpecifiers, Class.Kind == ETypeKind::Interface ? "UINTERFACE" : "UCLASS", Class.Line);
-		}
-		for (const FPropertyDecl& Property : Class.Properties)
-		{
-			CheckSpecifiers(Property.Specifiers, KnownPropertySpecifiers, "UPROPERTY", Property.Line);
-			const FSpecifierList& S = Property.Specifiers;
-			const int EditKinds = S.Has("EditAnywhere") + S.Has("EditDefaultsOnly") + S.Has("EditInstanceOnly") + S.Has("VisibleAnywhere") +
-				S.Has("VisibleDefaultsOnly") + S.Has("VisibleInstanceOnly");
-			if (EditKinds > 1)
-			{
-				throw FParseError(Property.Line, Property.Name + ": only one Edit or Visible specifier is allowed");
-			}
-			if (S.Has("BlueprintReadWrite") && S.Has("BlueprintReadOnly"))
-			{
-				throw FParseError(Property.Line, Property.Name + ": BlueprintReadWrite and BlueprintReadOnly exclude each other");
-			}
-			if ((S.Has("BlueprintReadWrite") || S.Has("BlueprintReadOnly")) && Property.Access == EAccess::Private &&
-				S.Meta.find("AllowPrivateAccess") == S.Meta.end())
-			{
-				throw FParseError(Property.Line, Property.Name + ": a private member cannot be Blueprint-visible without meta=(AllowPrivateAccess)");
-			}
-		}
-		for (const FFunctionDecl& Function : Class.Functions)
-		{
-			CheckSpecifiers(Function.Specifiers, KnownFunctionSpecifiers, "UFUNCTION", Function.Line);
-			if (Function.IsNativeEvent() && Function.IsImplementableEvent())
-			{
-				throw FParseError(Function.Line, Function.Name + ": an event is either native or implementable, not both");
-			}
-			if (Function.IsEvent() && Function.bVirtual)
-			{
-				throw FParseError(Function.Line, Function.Name + ": Blueprint events must not be virtual; override " + Function.Name +
-					"_Implementation instead");
-			}
-			if (Class.Kind == ETypeKind::NativeInterface && !Function.IsEvent())
-			{
-				throw FParseError(Function.Line, Function.Name + ": reflected interface functions must be Blueprint events");
-			}
-		}
-	}
 }
 
 FGeneratedFiles WriteGenerated(const FHeaderDecl& Header, const FModuleInfo& Module, const std::string& IncludePath, const std::string& FileId)

@@ -16,9 +16,6 @@ struct FGeneratedFiles
 	std::string Source;
 };
 
-// Checks the specifiers of every reflected declaration; throws FParseError on the first it cannot honour.
-void ValidateHeader(const FHeaderDecl& Header);
-
-// The .generated.h and .gen.cpp of one header. IncludePath is how the .gen.cpp includes the header.
+// The .generated.h and .gen.cpp of one checked header. IncludePath is how the .gen.cpp includes the header.
 FGeneratedFiles WriteGenerated(const FHeaderDecl& Header, const FModuleInfo& Module, const std::string& IncludePath,
 	const std::string& FileId);

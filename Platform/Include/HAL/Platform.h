@@ -6,6 +6,15 @@
 #define PLATFORM_LINUX 1
 #define PLATFORM_WINDOWS 0
 
+// This build is an editor-less game build: editor-only members are not compiled (the header tool reflects
+// them under the same condition).
+#ifndef WITH_EDITOR
+#define WITH_EDITOR 0
+#endif
+#ifndef WITH_EDITORONLY_DATA
+#define WITH_EDITORONLY_DATA 0
+#endif
+
 typedef std::int8_t int8;
 typedef std::int16_t int16;
 typedef std::int32_t int32;

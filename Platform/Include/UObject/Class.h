@@ -22,6 +22,7 @@ public:
 	typedef void (*ClassConstructorType)(const FObjectInitializer&);
 
 	UClass();
+	~UClass() override;
 	static UClass* StaticClass();
 
 	ClassConstructorType ClassConstructor = nullptr;
@@ -52,13 +53,91 @@ public:
 	void AddFunction(UFunction* Function);
 	const TArray<UFunction*>& GetOwnFunctions() const { return OwnFunctions; }
 
+	// FindFunctionByName(InName) for a call site that raises a function by name on every call (event
+	// wrappers): resolved once per class and call site, and again only after some class gains a function.
+	UFunction* FindFunctionCached(int32 Slot, FName InName) const
+	{
+		if (CacheGeneration == FunctionGeneration && Slot < ResolvedFunctions.Num() && ResolvedFunctions[Slot].bResolved)
+		{
+			return ResolvedFunctions[Slot].Function;
+		}
+		return ResolveFunction(Slot, InName);
+	}
+	// The slot of one call site in every class's cache of resolved functions.
+	static int32 AllocateFunctionCacheSlot();
+	// Changes whenever a resolution may have changed: a class gained a function, or a class went away.
+	static uint32 GetFunctionGeneration() { return FunctionGeneration; }
+
 	bool ImplementsInterface(const UClass* SomeInterface) const;
 	const FImplementedInterface* FindImplementedInterface(const UClass* SomeInterface) const;
 
 private:
+	struct FResolvedFunction
+	{
+		UFunction* Function = nullptr;
+		bool bResolved = false;
+	};
+	UFunction* ResolveFunction(int32 Slot, FName InName) const;
+
 	TArray<UFunction*> OwnFunctions;
 	TMap<FName, UFunction*> FuncMap;
+	mutable TArray<FResolvedFunction> ResolvedFunctions;
+	mutable uint32 CacheGeneration = 0;
+	// Bumped whenever any class gains a function: a resolution may then name an inherited one that is overridden.
+	static uint32 FunctionGeneration;
 	UObject* ClassDefaultObject = nullptr;
+};
+
+// One call site that raises a function by name (a generated event wrapper): remembers what it found for
+// the class it last saw, and asks that class's cache on a change of class. Used on the game thread only.
+class COREUOBJECT_API FFunctionCallSite
+{
+public:
+	explicit FFunctionCallSite(const TCHAR* InName)
+		: Name(InName)
+		, Slot(UClass::AllocateFunctionCacheSlot())
+	{
+	}
+
+	UFunction* Find(const UClass* Class)
+	{
+		Refresh(Class);
+		return LastFunction;
+	}
+
+	// For an interface's call site, after Find for the same object's class: the object's native interface,
+	// as GetNativeInterfaceAddress finds it.
+	void* FindNativeInterface(UObject* Object, UClass* (*InterfaceClassFunc)())
+	{
+		if (NativeOffset == UnknownOffset)
+		{
+			ResolveNativeInterface(Object, InterfaceClassFunc());
+		}
+		return NativeOffset == NoNativeInterface ? nullptr : reinterpret_cast<uint8*>(Object) + NativeOffset;
+	}
+
+private:
+	static constexpr std::ptrdiff_t UnknownOffset = -1;
+	static constexpr std::ptrdiff_t NoNativeInterface = -2;
+
+	void Refresh(const UClass* Class)
+	{
+		if (Class != LastClass || Generation != UClass::GetFunctionGeneration())
+		{
+			LastFunction = Class->FindFunctionCached(Slot, Name);
+			LastClass = Class;
+			Generation = UClass::GetFunctionGeneration();
+			NativeOffset = UnknownOffset;
+		}
+	}
+	void ResolveNativeInterface(UObject* Object, UClass* InterfaceClass);
+
+	FName Name;
+	int32 Slot;
+	const UClass* LastClass = nullptr;
+	UFunction* LastFunction = nullptr;
+	uint32 Generation = 0;
+	std::ptrdiff_t NativeOffset = UnknownOffset;
 };
 
 template <class T>

@@ -4,6 +4,12 @@
 
 UClass::UClass() = default;
 
+// A new class may take this one's address: call sites must not take it for the class they saw.
+UClass::~UClass()
+{
+	++FunctionGeneration;
+}
+
 FString UClass::GetPrefixCPP() const
 {
 	if (HasAnyClassFlags(CLASS_Interface))
@@ -77,6 +83,37 @@ void UClass::AddFunction(UFunction* Function)
 {
 	OwnFunctions.Add(Function);
 	FuncMap.Add(Function->GetFName(), Function);
+	++FunctionGeneration;
+}
+
+uint32 UClass::FunctionGeneration = 1;
+
+int32 UClass::AllocateFunctionCacheSlot()
+{
+	static int32 NextSlot = 0;
+	return NextSlot++;
+}
+
+void FFunctionCallSite::ResolveNativeInterface(UObject* Object, UClass* InterfaceClass)
+{
+	// The interface's place in the object depends only on the object's class.
+	const void* Address = Object->GetNativeInterfaceAddress(InterfaceClass);
+	NativeOffset = Address ? reinterpret_cast<const uint8*>(Address) - reinterpret_cast<const uint8*>(Object) : NoNativeInterface;
+}
+
+UFunction* UClass::ResolveFunction(int32 Slot, FName InName) const
+{
+	if (CacheGeneration != FunctionGeneration)
+	{
+		ResolvedFunctions.Empty();
+		CacheGeneration = FunctionGeneration;
+	}
+	if (Slot >= ResolvedFunctions.Num())
+	{
+		ResolvedFunctions.SetNum(Slot + 1);
+	}
+	ResolvedFunctions[Slot] = FResolvedFunction{FindFunctionByName(InName), true};
+	return ResolvedFunctions[Slot].Function;
 }
 
 const FImplementedInterface* UClass::FindImplementedInterface(const UClass* SomeInterface) const
