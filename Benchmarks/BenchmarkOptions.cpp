@@ -42,8 +42,7 @@ bool ParseBenchmarkOptions(int& Argc, char** Argv)
 	for (int Index = 1; Index < Argc; ++Index)
 	{
 		bool bValid = true;
-		if (ReadPositive(Argv[Index], "--memory_frames", Options.MemoryFrames, bValid)
-			|| ReadPositive(Argv[Index], "--memory_gc_interval", Options.GarbageIntervalFrames, bValid))
+		if (ReadPositive(Argv[Index], "--memory_frames", Options.MemoryFrames, bValid))
 		{
 			bAllValid = bAllValid && bValid;
 			continue;

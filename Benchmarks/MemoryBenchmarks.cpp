@@ -1,6 +1,6 @@
 // Memory over a long session: each frame destroys the last frame's actors and spawns as many new ones,
-// with garbage collected on an interval. Both samples are taken just after a collection, so that they
-// differ only by what the engine keeps of actors that are gone.
+// with garbage collected on the world's schedule. Both samples are taken just after a collection, so that
+// they differ only by what the engine keeps of actors that are gone.
 #include "BenchTicker.h"
 #include "BenchmarkRegistry.h"
 #include "BenchmarkOptions.h"
@@ -23,7 +23,6 @@ namespace
 	{
 		const int32 PerFrame = static_cast<int32>(State.range(0));
 		const int32 Frames = BenchmarkOptions().MemoryFrames;
-		const int32 Interval = BenchmarkOptions().GarbageIntervalFrames;
 		if (Frames <= WarmUpFrames)
 		{
 			State.SkipWithError("--memory_frames must be more than the 1,000 frames of warm-up");
@@ -47,8 +46,7 @@ namespace
 					Live.Add(World->SpawnActor<ABenchTicker>(FVector(static_cast<double>(Index), 0.0, 0.0), FRotator::ZeroRotator));
 				}
 				World.Tick();
-				const bool bSample = Frame == WarmUpFrames || Frame == Frames;
-				if (bSample || Frame % Interval == 0)
+				if (Frame == WarmUpFrames || Frame == Frames)
 				{
 					CollectGarbage();
 				}
@@ -67,7 +65,7 @@ namespace
 		State.counters["growth at 10,000 frames MB"] = Megabytes(EndResident - WarmResident) * Projection;
 		State.counters["peak RSS MB"] = Megabytes(PeakResidentSetBytes());
 		const std::string Capped = Frames < FBenchmarkOptions::SessionFrames ? " (capped: --memory_frames=10000 for the whole session)" : "";
-		State.SetLabel(std::to_string(Frames) + " frames" + Capped + ", collected every " + std::to_string(Interval) + " frames");
+		State.SetLabel(std::to_string(Frames) + " frames" + Capped + ", collected on the world's schedule");
 	}
 }
 

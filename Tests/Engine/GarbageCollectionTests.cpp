@@ -35,6 +35,29 @@ TEST(WorldGarbageCollection, ANonPositiveIntervalLeavesCollectionToTheCaller)
 	EXPECT_EQ(WeakDoomed.Get(true), nullptr);
 }
 
+TEST(WorldGarbageCollection, GrowthOfTheLiveObjectsCollectsBeforeTheInterval)
+{
+	FTestWorld World;
+	World.BeginPlay();
+	World->TimeBetweenPurgingPendingKillObjects = 0.f;
+	World->ObjectGrowthBeforeForcedPurge = 64;
+	TArray<FWeakObjectPtr> Doomed;
+	for (int32 Index = 0; Index < 40; ++Index)
+	{
+		AActor* Actor = World.Spawn<AActor>();
+		Doomed.Add(FWeakObjectPtr(Actor));
+		Actor->Destroy();
+	}
+	World.Step(1);
+	EXPECT_NE(Doomed[0].Get(true), nullptr) << "40 objects more than after the last collection: not yet";
+	for (int32 Index = 0; Index < 40; ++Index)
+	{
+		World.Spawn<AActor>()->Destroy();
+	}
+	World.Step(1);
+	EXPECT_EQ(Doomed[0].Get(true), nullptr) << "80 more: collected without waiting for time";
+}
+
 TEST(WorldActorList, KeepsSpawnOrderThroughManyRemovals)
 {
 	FTestWorld World;

@@ -104,7 +104,8 @@ public:
 
 	// Advances time (dilated by the world settings' time dilation), ticks every ticking actor and then its
 	// ticking components, in spawn order, then the timers; collects garbage once
-	// TimeBetweenPurgingPendingKillObjects of world time have passed since the last time.
+	// TimeBetweenPurgingPendingKillObjects of world time have passed since the last time, or sooner when
+	// the live objects have grown by ObjectGrowthBeforeForcedPurge since then.
 	void Tick(ELevelTick TickType, float DeltaSeconds);
 
 	double GetTimeSeconds() const { return TimeSeconds; }
@@ -118,9 +119,11 @@ public:
 	// The tick functions of the actors and components that tick in this world.
 	FTickTaskLevel& GetTickTaskLevel() const { return *TickTaskLevel; }
 
-	// Seconds of world time between garbage collections run by Tick; 0 or less runs none (CollectGarbage
-	// still collects on demand).
+	// Seconds of world time between garbage collections run by Tick; 0 or less runs none by time
+	// (CollectGarbage still collects on demand).
 	float TimeBetweenPurgingPendingKillObjects = 60.f;
+	// A game that spawns and destroys fast would otherwise hold a minute of garbage; 0 or less: time only.
+	int32 ObjectGrowthBeforeForcedPurge = 65536;
 
 	AWorldSettings* GetWorldSettings(bool bCheckStreamingPersistent = false, bool bChecked = true) const;
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
@@ -172,6 +175,7 @@ private:
 	std::unique_ptr<IGameEventSink> EventSink;
 	std::unique_ptr<FTickTaskLevel> TickTaskLevel;
 	double TimeSinceLastPendingKillPurge = 0.0;
+	int32 LiveObjectsAfterLastPurge = 0;
 	double TimeSeconds = 0.0;
 	double RealTimeSeconds = 0.0;
 	double UnpausedTimeSeconds = 0.0;

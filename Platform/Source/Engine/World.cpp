@@ -7,6 +7,7 @@
 #include "GameFramework/WorldSettings.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Warning, All);
 
@@ -20,6 +21,7 @@ UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 	, TimerManager(std::make_unique<FTimerManager>(this))
 	, TickTaskLevel(std::make_unique<FTickTaskLevel>())
+	, LiveObjectsAfterLastPurge(FUObjectArray::Get().GetObjectArrayNumMinusAvailable())
 {
 }
 
@@ -249,10 +251,14 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	TickTaskLevel->RunTickFrame(DeltaSeconds, TickType);
 	TimerManager->Tick(DeltaSeconds);
 	TimeSinceLastPendingKillPurge += DeltaSeconds;
-	if (TimeBetweenPurgingPendingKillObjects > 0.f && TimeSinceLastPendingKillPurge >= TimeBetweenPurgingPendingKillObjects)
+	const bool bPurgeIsDue = TimeBetweenPurgingPendingKillObjects > 0.f && TimeSinceLastPendingKillPurge >= TimeBetweenPurgingPendingKillObjects;
+	const bool bGrownTooMuch = ObjectGrowthBeforeForcedPurge > 0
+		&& FUObjectArray::Get().GetObjectArrayNumMinusAvailable() - LiveObjectsAfterLastPurge >= ObjectGrowthBeforeForcedPurge;
+	if (bPurgeIsDue || bGrownTooMuch)
 	{
 		TimeSinceLastPendingKillPurge = 0.0;
 		CollectGarbage();
+		LiveObjectsAfterLastPurge = FUObjectArray::Get().GetObjectArrayNumMinusAvailable();
 	}
 }
 

@@ -4,12 +4,6 @@
 #include "UObject/Object.h"
 #include "ReflectionProbe.generated.h"
 
-// The runtime's dynamic delegate macro is written elsewhere; until it exists this declares what it would.
-#ifndef DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams
-#define DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(Name, T1, N1, T2, N2) \
-	UFunction* Z_Construct_UDelegateFunction_##Name##__DelegateSignature();
-#endif
-
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnProbeChanged, int32, Value, const FString&, Reason);
 
 // Markup the header tool used to lose or misread, compiled and registered for real.
