@@ -124,7 +124,9 @@ private:
 
 	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, const FWeakObjectPtr& InBoundObject, float InRate, bool InbLoop,
 		float InFirstDelay);
-	FTimerData& SlotAt(int32 Slot) const;
+	static constexpr int32 SlotsPerBlockLog2 = 8;
+	static constexpr int32 SlotsPerBlock = 1 << SlotsPerBlockLog2;
+	FTimerData& SlotAt(int32 Slot) const { return Blocks[Slot >> SlotsPerBlockLog2][Slot & (SlotsPerBlock - 1)]; }
 	int32 AllocateSlot();
 	void RemoveTimer(int32 Slot);
 	void FreeSlot(int32 Slot);

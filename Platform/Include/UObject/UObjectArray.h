@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UObject/Object.h"
+#include "UObject/ObjectNameIndex.h"
 #include <unordered_map>
 #include <vector>
 
@@ -47,21 +48,6 @@ public:
 	int32 GetNumIndexedOuters() const { return static_cast<int32>(ByOuter.size()); }
 
 private:
-	struct FKey
-	{
-		const UObject* Outer;
-		// The name's entry and number: objects that differ only by number share an entry.
-		uint64 Name;
-		bool operator==(const FKey& Other) const { return Outer == Other.Outer && Name == Other.Name; }
-	};
-	struct FKeyHash
-	{
-		size_t operator()(const FKey& Key) const
-		{
-			return std::hash<const void*>()(Key.Outer) ^ (static_cast<size_t>(Key.Name) * 0x9E3779B97F4A7C15ull);
-		}
-	};
-
 	static uint64 NameKey(FName Name)
 	{
 		return (static_cast<uint64>(static_cast<uint32>(Name.GetComparisonIndex())) << 32) | static_cast<uint32>(Name.GetNumber());
@@ -78,7 +64,7 @@ private:
 	std::vector<FEntry> Entries;
 	std::vector<int32> FreeSlots;
 	uint32 LastSerialNumber = 0;
-	std::unordered_map<FKey, UObject*, FKeyHash> ByName;
+	FObjectNameIndex ByName;
 	// Keyed by a live outer only: a record goes with its outer.
 	std::unordered_map<const UObject*, FOuterRecord> ByOuter;
 };

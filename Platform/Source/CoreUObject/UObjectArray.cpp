@@ -33,7 +33,7 @@ void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Align
 	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Index));
 	FEntry& Entry = Entries[static_cast<size_t>(Index)];
 	Entry = FEntry{Object, Alignment, NextSerialNumber(), INDEX_NONE};
-	ByName[FKey{Outer, NameKey(Name)}] = Object;
+	ByName.Set(Outer, NameKey(Name), Object);
 	if (Outer)
 	{
 		std::vector<UObject*>& Inners = ByOuter[Outer].Inners;
@@ -48,12 +48,7 @@ void FUObjectArray::Remove(UObject* Object)
 	check(Index < Entries.size() && Entries[Index].Object == Object);
 	FEntry& Entry = Entries[Index];
 
-	const FKey Key{Object->GetOuter(), NameKey(Object->GetFName())};
-	auto Named = ByName.find(Key);
-	if (Named != ByName.end() && Named->second == Object)
-	{
-		ByName.erase(Named);
-	}
+	ByName.Remove(Object->GetOuter(), NameKey(Object->GetFName()), Object);
 
 	auto OuterRecord = Entry.PositionInOuter != INDEX_NONE ? ByOuter.find(Object->GetOuter()) : ByOuter.end();
 	if (OuterRecord != ByOuter.end())
@@ -95,8 +90,7 @@ UObject* FUObjectArray::FindBySerial(int32 Index, int32 SerialNumber) const
 
 UObject* FUObjectArray::FindFast(FName Name, const UObject* Outer) const
 {
-	auto It = ByName.find(FKey{Outer, NameKey(Name)});
-	return It == ByName.end() ? nullptr : It->second;
+	return ByName.Find(Outer, NameKey(Name));
 }
 
 int32 FUObjectArray::NextNameNumber(const UObject* Outer, FName ClassName)

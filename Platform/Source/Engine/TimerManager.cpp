@@ -5,8 +5,6 @@
 
 namespace
 {
-	constexpr int32 SlotsPerBlockLog2 = 8;
-	constexpr int32 SlotsPerBlock = 1 << SlotsPerBlockLog2;
 	// A handle is (serial << SlotBits) | slot.
 	constexpr int32 SlotBits = 24;
 	constexpr uint64 SlotMask = (uint64(1) << SlotBits) - 1;
@@ -32,10 +30,6 @@ bool FTimerManager::HasBeenTickedThisFrame() const
 	return LastTickedFrame == CurrentFrame();
 }
 
-FTimerManager::FTimerData& FTimerManager::SlotAt(int32 Slot) const
-{
-	return Blocks[Slot >> SlotsPerBlockLog2][Slot & (SlotsPerBlock - 1)];
-}
 
 int32 FTimerManager::AllocateSlot()
 {
@@ -276,18 +270,22 @@ float FTimerManager::GetTimerElapsed(FTimerHandle InHandle) const
 namespace
 {
 	// std heap functions keep the greatest on top: "greater" puts the earliest due (then first set) there.
-	template <class EntryType>
-	bool IsDueLater(const EntryType& A, const EntryType& B)
+	// An object, not a function pointer, so that the heap operations inline it.
+	struct FIsDueLater
 	{
-		return A.ExpireTime != B.ExpireTime ? A.ExpireTime > B.ExpireTime : A.Serial > B.Serial;
-	}
+		template <class EntryType>
+		bool operator()(const EntryType& A, const EntryType& B) const
+		{
+			return A.ExpireTime != B.ExpireTime ? A.ExpireTime > B.ExpireTime : A.Serial > B.Serial;
+		}
+	};
 }
 
 void FTimerManager::PushToHeap(int32 Slot)
 {
 	const FTimerData& Timer = SlotAt(Slot);
 	Heap.Add(FHeapEntry{Timer.ExpireTime, Timer.Serial, Slot});
-	std::push_heap(Heap.begin(), Heap.end(), IsDueLater<FHeapEntry>);
+	std::push_heap(Heap.begin(), Heap.end(), FIsDueLater());
 	++NumActive;
 	DropStaleHeapEntries();
 }
@@ -305,7 +303,7 @@ void FTimerManager::DropStaleHeapEntries()
 		return;
 	}
 	Heap.RemoveAll([this](const FHeapEntry& Entry) { return !IsHeapEntryLive(Entry); });
-	std::make_heap(Heap.begin(), Heap.end(), IsDueLater<FHeapEntry>);
+	std::make_heap(Heap.begin(), Heap.end(), FIsDueLater());
 }
 
 void FTimerManager::ExecuteTimer(int32 Slot)
@@ -351,7 +349,7 @@ void FTimerManager::Tick(float DeltaTime)
 	InternalTime += DeltaTime;
 	while (!Heap.IsEmpty() && Heap[0].ExpireTime <= InternalTime)
 	{
-		std::pop_heap(Heap.begin(), Heap.end(), IsDueLater<FHeapEntry>);
+		std::pop_heap(Heap.begin(), Heap.end(), FIsDueLater());
 		const FHeapEntry Entry = Heap.Pop();
 		if (!IsHeapEntryLive(Entry))
 		{
