@@ -1,4 +1,5 @@
 #include "UObject/UObjectGlobals.h"
+#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "UObjectArray.h"
 #include <unordered_set>
@@ -17,6 +18,12 @@ namespace
 			}
 		}
 		return false;
+	}
+
+	bool IsDiscardedPackage(const UObject* Object)
+	{
+		const UPackage* Package = dynamic_cast<const UPackage*>(Object);
+		return Package && !Package->HasAnyPackageFlags(PKG_CompiledIn) && Package->HasAnyFlags(RF_MirroredGarbage);
 	}
 
 	void ClearReferences(const FProperty* Property, void* Value, const FDoomedSet& Doomed);
@@ -61,8 +68,8 @@ void CollectGarbage(EObjectFlags KeepFlags)
 	for (int32 Index = 0; Index < Objects.Num(); ++Index)
 	{
 		const FUObjectArray::FEntry& Entry = Objects.At(Index);
-		// Objects made with new (types, packages) are never collected.
-		if (Entry.Object && Entry.Alignment > 0 && IsDoomed(Entry.Object, KeepFlags))
+		// Objects made with new (types, packages) are never collected, but for a content package given up.
+		if (Entry.Object && (Entry.Alignment > 0 || IsDiscardedPackage(Entry.Object)) && IsDoomed(Entry.Object, KeepFlags))
 		{
 			Doomed.push_back(Entry);
 			DoomedSet.insert(Entry.Object);
@@ -87,8 +94,20 @@ void CollectGarbage(EObjectFlags KeepFlags)
 	}
 	for (const FUObjectArray::FEntry& Entry : Doomed)
 	{
-		Objects.Remove(Entry.Object);
-		Entry.Object->~UObject();
-		::operator delete(static_cast<void*>(Entry.Object), std::align_val_t(static_cast<size_t>(Entry.Alignment)));
+		if (Entry.Alignment > 0)
+		{
+			Objects.Remove(Entry.Object);
+			Entry.Object->~UObject();
+			::operator delete(static_cast<void*>(Entry.Object), std::align_val_t(static_cast<size_t>(Entry.Alignment)));
+		}
+	}
+	// Packages last: what they held is gone by now.
+	for (const FUObjectArray::FEntry& Entry : Doomed)
+	{
+		if (Entry.Alignment == 0)
+		{
+			Objects.Remove(Entry.Object);
+			delete Entry.Object;
+		}
 	}
 }
