@@ -13,6 +13,8 @@ struct FContentPlacedActor
 	FName Name;
 	TSubclassOf<AActor> Class;
 	FTransform Transform;
+	// Whether the file gives any of the transform: an actor without a root component cannot be placed.
+	bool bHasTransform = false;
 	FJsonObject Properties;
 	FJsonObject References;
 	// The actor's place in the file, for errors at spawn: "/actors/2".

@@ -79,6 +79,10 @@ namespace
 		UObject* Scratch = NewObject<UObject>(GetTransientPackage(), Placed.Class, MakeUniqueObjectName(GetTransientPackage(), Placed.Class, Placed.Name));
 		const FPropertyImportResult Result = ImportObjectProperties(*Scratch, Placed.Properties, EPropertyWriteContext::PlacedInstance);
 		Errors.AddImportErrors(FJsonPointer::Append(Placed.Pointer, TEXT("properties")), Result);
+		if (Placed.bHasTransform && !static_cast<AActor*>(Scratch)->GetRootComponent())
+		{
+			Errors.Add(Placed.Pointer, FString::Printf(TEXT("'%s' has no root component to place"), *Placed.Name.ToString()));
+		}
 		Scratch->MarkAsGarbage();
 	}
 
@@ -123,7 +127,7 @@ namespace
 			const FObjectProperty* Reference = ReferencedProperty(*Property, bArray);
 			if (!Reference)
 			{
-				Errors.Add(Pointer, FString::Printf(TEXT("'%s' is a %s, not a reference to an actor"), *Field.Name, Property->GetKindName()));
+				Errors.Add(Pointer, FString::Printf(TEXT("'%s' (%s) is not a reference to an actor"), *Field.Name, Property->GetKindName()));
 				continue;
 			}
 			TArray<FJsonValue> Single{Field.Value};
@@ -184,6 +188,7 @@ namespace
 			{
 				Placed.Class = ResolveClass(ClassPath, AActor::StaticClass(), Reader.PointerOf(TEXT("class")), Errors);
 			}
+			Placed.bHasTransform = Fields->HasField(TEXT("location")) || Fields->HasField(TEXT("rotation")) || Fields->HasField(TEXT("scale"));
 			ReadTransform(Reader, Placed.Transform);
 			if (const FJsonObject* Properties = Reader.ReadObject(TEXT("properties"), EPresence::Optional))
 			{
