@@ -45,6 +45,12 @@ bool FContentRegistry::IsLoaded(const FString& PackagePath) const
 	return Entry && Entry->State == EState::Loaded;
 }
 
+bool FContentRegistry::HasFailed(const FString& PackagePath) const
+{
+	const FEntry* Entry = Entries.Find(PackagePath);
+	return Entry && Entry->State == EState::Failed;
+}
+
 TArray<FString> FContentRegistry::GetRegisteredPackages() const
 {
 	TArray<FString> Paths;
@@ -88,7 +94,8 @@ UPackage* FContentRegistry::LoadPackage(const FString& PackagePath)
 	UE_LOG(LogContent, Error, TEXT("Failed to load package '%s': %s"), *PackagePath, *Error);
 	Entry->State = EState::Failed;
 	Entry->Package = nullptr;
-	// What the loader made before it failed is not part of the game.
+	// What the loader made before it failed is not part of the game: it goes with its package, so that
+	// nothing of it can be found afterwards.
 	for (TObjectIterator<UObject> It; It; ++It)
 	{
 		if (It->IsInOuter(Package))
@@ -96,6 +103,8 @@ UPackage* FContentRegistry::LoadPackage(const FString& PackagePath)
 			It->MarkAsGarbage();
 		}
 	}
+	Package->MarkAsGarbage();
+	CollectGarbage();
 	return nullptr;
 }
 

@@ -24,11 +24,14 @@ public:
 	bool RegisterPackage(const FString& PackagePath, FPackageLoader Loader);
 	bool IsRegistered(const FString& PackagePath) const;
 	bool IsLoaded(const FString& PackagePath) const;
+	// Whether the package's load failed; it is not tried again.
+	bool HasFailed(const FString& PackagePath) const;
 	TArray<FString> GetRegisteredPackages() const;
 
 	// Loads a registered package once; later calls return it again. A package that is being loaded (its
 	// loader asked for its own objects) is returned as it is. Null for a failed load (logged once, not
-	// retried); a path that is not registered is only looked for in memory.
+	// retried), whose objects are collected with the package; a path that is not registered is only looked
+	// for in memory.
 	UPackage* LoadPackage(const FString& PackagePath);
 
 private:

@@ -1,4 +1,5 @@
 #include "UObject/UObjectGlobals.h"
+#include "UObject/Package.h"
 #include "UObject/ReferenceVisitor.h"
 #include "UObject/UObjectHash.h"
 #include "UObjectArray.h"
@@ -6,8 +7,20 @@
 
 namespace
 {
+	// A content package given up (a failed load): made with new like compiled-in packages, but collected.
+	bool IsDiscardedPackage(const UObject* Object)
+	{
+		const UPackage* Package = dynamic_cast<const UPackage*>(Object);
+		return Package && !Package->HasAnyPackageFlags(PKG_CompiledIn) && Package->HasAnyFlags(RF_MirroredGarbage);
+	}
+
+	bool IsCollectable(const UObject* Object)
+	{
+		return FUObjectArray::Get().At(static_cast<int32>(Object->GetUniqueID())).Alignment > 0 || IsDiscardedPackage(Object);
+	}
+
 	// Objects marked as garbage (not kept by KeepFlags) and everything inside them, inner objects before
-	// their outers. Objects made with new (types, packages) are never collected.
+	// their outers. Objects made with new (types, packages) are never collected, but for a content package given up.
 	TArray<UObject*> FindDoomed(EObjectFlags KeepFlags)
 	{
 		FUObjectArray& Objects = FUObjectArray::Get();
@@ -35,12 +48,12 @@ namespace
 			// Breadth-first order puts outers before inners: walk it backwards.
 			for (int32 Nest = Nested.Num() - 1; Nest >= 0; --Nest)
 			{
-				if (Objects.At(static_cast<int32>(Nested[Nest]->GetUniqueID())).Alignment > 0)
+				if (IsCollectable(Nested[Nest]))
 				{
 					Doomed.Add(Nested[Nest]);
 				}
 			}
-			if (Objects.At(Index).Alignment > 0)
+			if (IsCollectable(Object))
 			{
 				Doomed.Add(Object);
 			}
@@ -88,6 +101,11 @@ void CollectGarbage(EObjectFlags KeepFlags)
 	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
 	{
 		UObject* Object = Doomed[Index];
+		if (Alignments[Index] == 0)
+		{
+			delete Object;
+			continue;
+		}
 		Object->~UObject();
 		::operator delete(static_cast<void*>(Object), std::align_val_t(static_cast<size_t>(Alignments[Index])));
 	}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Dom/JsonObject.h"
+#include "UObject/WeakObjectPtr.h"
+#include <memory>
+
+class FContentErrorList;
+class FProperty;
+class UClass;
+class UFunction;
+class UObject;
+
+// A Blueprint event's implementation as content writes it: a short list of steps run on the object that
+// raised the event. A step calls a Blueprint-callable function of self with literal arguments, sets a
+// Blueprint-writable property of self, plays a sound or spawns an emitter at self; it may be guarded by one
+// comparison of a property of self with a literal. Everything is bound when the Blueprint loads, so a bad
+// step is a load error and running cannot fail.
+class FContentEventGraph
+{
+public:
+	// Null, with the errors, if any step does not bind against Class. Class's default object is the scratch
+	// target that set steps are checked against; it is left as it was.
+	static std::shared_ptr<const FContentEventGraph> Compile(UClass& Class, const FJsonValue& Steps, const FString& Pointer,
+		FContentErrorList& Errors);
+
+	void Run(UObject& Self) const;
+
+private:
+	enum class EStepKind : uint8
+	{
+		Call,
+		Set,
+		PlaySound,
+		SpawnEmitter,
+	};
+	enum class EComparison : uint8
+	{
+		Equal,
+		NotEqual,
+		Less,
+		LessOrEqual,
+		Greater,
+		GreaterOrEqual,
+	};
+	struct FCondition
+	{
+		const FProperty* Property = nullptr;
+		EComparison Comparison = EComparison::Equal;
+		// The literal as the property's kind reads it: numbers, bools and enum values as numbers.
+		double Number = 0.0;
+		FString Text;
+
+		bool Holds(const UObject& Self) const;
+	};
+	struct FStep
+	{
+		EStepKind Kind = EStepKind::Call;
+		FName Name;
+		FJsonObject Arguments;
+		FJsonValue Value;
+		TWeakObjectPtr<UObject> Asset;
+		bool bHasCondition = false;
+		FCondition Condition;
+	};
+
+	static bool CompileStep(UClass& Class, const FJsonObject& Fields, const FString& Pointer, FContentErrorList& Errors, FStep& OutStep);
+	static bool CompileCondition(UClass& Class, const FJsonValue& Value, const FString& Pointer, FContentErrorList& Errors,
+		FCondition& OutCondition);
+	static bool CompileCall(UClass& Class, const FString& Name, const FJsonObject& Arguments, const FString& Pointer,
+		FContentErrorList& Errors);
+	static bool CompileSet(UClass& Class, const FString& Name, const FJsonValue& Value, const FString& Pointer, FContentErrorList& Errors);
+
+	void RunStep(UObject& Self, const FStep& Step) const;
+
+	TArray<FStep> Steps;
+};
