@@ -75,6 +75,7 @@ TEST(PropertyImport, EachKindImportsItsValues)
 		{TEXT("Byte"), Int(255), TEXT("255")},
 		{TEXT("Word"), Int(65535), TEXT("65535")},
 		{TEXT("Mask"), UInt(4294967295u), TEXT("4294967295")},
+		{TEXT("Huge"), UInt(UINT64_MAX), TEXT("18446744073709551615")},
 		{TEXT("Speed"), Num(1.5), TEXT("1.5")},
 		{TEXT("Speed"), Int(3), TEXT("3.0")},
 		{TEXT("Precise"), Num(0.125), TEXT("0.125")},

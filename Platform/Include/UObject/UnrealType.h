@@ -43,6 +43,10 @@ public:
 		{
 			Out += FString::SanitizeFloat(static_cast<double>(GetPropertyValue(Value)));
 		}
+		else if constexpr (std::is_unsigned_v<TCppType>)
+		{
+			Out += FString::Printf(TEXT("%llu"), static_cast<unsigned long long>(GetPropertyValue(Value)));
+		}
 		else
 		{
 			Out += FString::Printf(TEXT("%lld"), static_cast<long long>(GetPropertyValue(Value)));
