@@ -24,8 +24,3 @@ void FGameEventTally::Receive(const FGameEventRecord& Record)
 		Inner->Receive(Record);
 	}
 }
-
-bool FGameEventTally::WantsCategory(FName /*Category*/) const
-{
-	return true;
-}

@@ -11,7 +11,6 @@ public:
 	explicit FGameEventTally(std::unique_ptr<IGameEventSink> InInner = nullptr);
 
 	void Receive(const FGameEventRecord& Record) override;
-	bool WantsCategory(FName Category) const override;
 
 	IGameEventSink* GetInner() const { return Inner.get(); }
 	int64 Num() const { return Total; }

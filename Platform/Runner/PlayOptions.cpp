@@ -3,7 +3,7 @@
 
 namespace
 {
-	// Beyond this the fixed step is too short for a float's world time to advance reliably.
+	// Far above any rate the game is tuned for; a larger value is taken for a typo rather than played.
 	constexpr int64 MaxFramesPerSecond = 1000;
 }
 
