@@ -1,0 +1,230 @@
+#include "HeadlessGame.h"
+#include "ContentLevel.h"
+#include "ContentLoader.h"
+#include "Engine/World.h"
+#include "GameEventTally.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
+#include "Headless/GameEventJsonLinesSink.h"
+#include "Headless/GameEventLog.h"
+#include "Headless/WorldDriver.h"
+#include "LaunchEngineLoop.h"
+#include "Math/UnrealMathUtility.h"
+
+namespace
+{
+	const TCHAR* const MapsSettings = TEXT("/Script/EngineSettings.GameMapsSettings");
+
+	void AddContentErrors(const TArray<FContentError>& Errors, TArray<FString>& OutErrors)
+	{
+		for (const FContentError& Error : Errors)
+		{
+			OutErrors.Add(Error.ToString());
+		}
+	}
+
+	TArray<TPair<FString, int32>> CountActorsByClass(const UWorld& World)
+	{
+		TArray<TPair<FString, int32>> Counts;
+		for (AActor* Actor : World.GetActors())
+		{
+			if (!IsValid(Actor))
+			{
+				continue;
+			}
+			const FString ClassName = Actor->GetClass()->GetName();
+			TPair<FString, int32>* Count = Counts.FindByPredicate([&ClassName](const TPair<FString, int32>& Entry) { return Entry.Key.Equals(ClassName); });
+			if (Count)
+			{
+				++Count->Value;
+			}
+			else
+			{
+				Counts.Add(TPair<FString, int32>(ClassName, 1));
+			}
+		}
+		Counts.Sort([](const TPair<FString, int32>& A, const TPair<FString, int32>& B) { return A.Key.Compare(B.Key) < 0; });
+		return Counts;
+	}
+}
+
+FHeadlessGame::~FHeadlessGame()
+{
+	Stop();
+}
+
+bool FHeadlessGame::Start(const FString& ProjectDir, TArray<FString>& OutErrors)
+{
+	if (bStarted)
+	{
+		return true;
+	}
+	const int32 ErrorsBefore = OutErrors.Num();
+	TArray<FContentError> MountErrors;
+	FContentLoader::Get().Mount(TEXT("/Game/"), ProjectDir / TEXT("Content"), MountErrors);
+	AddContentErrors(MountErrors, OutErrors);
+	ConfigFilename = ProjectDir / TEXT("Config/DefaultEngine.ini");
+	Config.Read(ConfigFilename, OutErrors);
+	if (OutErrors.Num() != ErrorsBefore)
+	{
+		return false;
+	}
+	GEngineLoop.PreInit(TEXT(""));
+	bStarted = true;
+	return true;
+}
+
+FString FHeadlessGame::FindDefaultMap(TArray<FString>& OutErrors) const
+{
+	FString MapPath;
+	if (!Config.GetString(MapsSettings, TEXT("GameDefaultMap"), MapPath) || MapPath.IsEmpty())
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: [%s] sets no GameDefaultMap; name the level to play"), *ConfigFilename, MapsSettings));
+	}
+	return MapPath;
+}
+
+TSubclassOf<AGameModeBase> FHeadlessGame::FindGameMode(const UContentLevel& Level, TArray<FString>& OutErrors) const
+{
+	if (Level.GameModeOverride)
+	{
+		return Level.GameModeOverride;
+	}
+	FString GameModePath;
+	if (!Config.GetString(MapsSettings, TEXT("GlobalDefaultGameMode"), GameModePath) || GameModePath.IsEmpty())
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: the level has no game mode and [%s] sets no GlobalDefaultGameMode"), *Level.Filename, MapsSettings));
+		return nullptr;
+	}
+	UClass* GameMode = LoadClass<AGameModeBase>(nullptr, *GameModePath);
+	if (!GameMode)
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: [%s] GlobalDefaultGameMode: no game mode class '%s'"), *ConfigFilename, MapsSettings, *GameModePath));
+	}
+	return GameMode;
+}
+
+EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress)
+{
+	const TArray<FString> Problems = Options.FindProblems();
+	if (!Problems.IsEmpty())
+	{
+		OutErrors.Append(Problems);
+		return EPlayOutcome::BadArguments;
+	}
+	DestroyWorld();
+	if (!Start(Options.ProjectDir, OutErrors))
+	{
+		return EPlayOutcome::BadContent;
+	}
+
+	const FString LevelPath = Options.LevelPath.IsEmpty() ? FindDefaultMap(OutErrors) : Options.LevelPath;
+	if (LevelPath.IsEmpty())
+	{
+		return EPlayOutcome::BadContent;
+	}
+	TArray<FContentError> LoadErrors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(LevelPath, LoadErrors);
+	AddContentErrors(LoadErrors, OutErrors);
+	if (!Level)
+	{
+		return EPlayOutcome::BadContent;
+	}
+	const TSubclassOf<AGameModeBase> GameMode = FindGameMode(*Level, OutErrors);
+	if (!GameMode)
+	{
+		return EPlayOutcome::BadContent;
+	}
+
+	std::unique_ptr<FGameEventJsonLinesSink> LogFile;
+	if (!Options.LogFilename.IsEmpty())
+	{
+		FString Error;
+		LogFile = FGameEventJsonLinesSink::Open(Options.LogFilename, Error);
+		if (!LogFile)
+		{
+			OutErrors.Add(FString(TEXT("--log: ")) + Error);
+			return EPlayOutcome::BadArguments;
+		}
+	}
+	FGameEventJsonLinesSink* LogWriter = LogFile.get();
+
+	// Seeded before anything of the level exists, so that every draw of the play follows from the seed.
+	FMath::RandInit(static_cast<int32>(Options.Seed));
+	World = UWorld::CreateWorld(EWorldType::Game, false);
+	const FGameEventTally& Tally = FGameEventLog::AttachSink(*World, std::make_unique<FGameEventTally>(std::move(LogFile)));
+	FWorldDriver Driver(World, Options.GetFixedDeltaSeconds());
+
+	TArray<FContentError> SpawnErrors;
+	const auto SpawnPlacedActors = [Level, &SpawnErrors](UWorld& Target) { Level->SpawnPlacedActors(Target, SpawnErrors); };
+	FString StartError;
+	const bool bPlayStarted = Driver.StartPlay(GameMode, SpawnPlacedActors, StartError);
+	AddContentErrors(SpawnErrors, OutErrors);
+	if (!bPlayStarted || !SpawnErrors.IsEmpty())
+	{
+		if (!bPlayStarted)
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: play did not start: %s"), *LevelPath, *StartError));
+		}
+		DestroyWorld();
+		return EPlayOutcome::BadContent;
+	}
+
+	const int32 Frames = static_cast<int32>(Options.Frames);
+	// A few progress reports, not one a frame.
+	const int32 Chunk = FMath::Max(1, (Frames + 3) / 4);
+	for (int32 Done = 0; Done < Frames;)
+	{
+		const int32 Step = FMath::Min(Chunk, Frames - Done);
+		Driver.StepFixed(Step);
+		Done += Step;
+		if (Progress)
+		{
+			Progress(LevelPath, Done, Frames);
+		}
+	}
+
+	OutSummary = FPlaySummary();
+	OutSummary.LevelPath = LevelPath;
+	OutSummary.Frames = Frames;
+	OutSummary.FramesPerSecond = static_cast<int32>(Options.FramesPerSecond);
+	OutSummary.WorldTimeSeconds = World->GetTimeSeconds();
+	OutSummary.Seed = static_cast<int32>(Options.Seed);
+	OutSummary.GameModeClass = World->GetAuthGameMode() ? World->GetAuthGameMode()->GetClass()->GetPathName() : FString();
+	const APlayerController* Controller = World->GetFirstPlayerController();
+	const APawn* Pawn = Controller ? Controller->GetPawn() : nullptr;
+	OutSummary.PlayerPawnClass = Pawn ? Pawn->GetClass()->GetPathName() : FString();
+	OutSummary.ActorsByClass = CountActorsByClass(*World);
+	OutSummary.RecordsByKind = Tally.GetCounts();
+	OutSummary.Records = Tally.Num();
+	OutSummary.LogFilename = Options.LogFilename;
+
+	// The log ends with the play: tearing the world down later records nothing into it.
+	const std::unique_ptr<IGameEventSink> Sink = FGameEventLog::DetachSink(*World);
+	if (LogWriter && !LogWriter->Flush())
+	{
+		OutErrors.Add(FString(TEXT("--log: ")) + LogWriter->GetError());
+		return EPlayOutcome::BadArguments;
+	}
+	return EPlayOutcome::Played;
+}
+
+void FHeadlessGame::DestroyWorld()
+{
+	if (World)
+	{
+		World->DestroyWorld(false);
+		World = nullptr;
+	}
+}
+
+void FHeadlessGame::Stop()
+{
+	DestroyWorld();
+	if (bStarted)
+	{
+		GEngineLoop.Exit();
+		bStarted = false;
+	}
+}
