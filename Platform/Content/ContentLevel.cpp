@@ -1,4 +1,5 @@
 #include "ContentLevel.h"
+#include "GameFramework/PlayerStart.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
 #include "UObject/PropertyImport.h"
@@ -93,6 +94,11 @@ bool UContentLevel::SpawnPlacedActors(UWorld& World, TArray<FContentError>& OutE
 	}
 	if (OutErrors.Num() != ErrorsBefore)
 	{
+		return Fail();
+	}
+	if (bHasPlayerStart && !World.SpawnActor(APlayerStart::StaticClass(), &PlayerStart))
+	{
+		OutErrors.Add(FContentError{Filename, TEXT("/playerStart"), TEXT("the world did not spawn the player start")});
 		return Fail();
 	}
 	return true;

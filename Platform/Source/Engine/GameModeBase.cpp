@@ -1,4 +1,6 @@
 #include "GameFramework/GameModeBase.h"
+#include "EngineUtils.h"
+#include "GameFramework/PlayerStart.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/DefaultPawn.h"
@@ -125,9 +127,22 @@ void AGameModeBase::RestartPlayerAtTransform(AController* NewPlayer, const FTran
 AActor* AGameModeBase::FindPlayerStart(AController* Player, const FString& IncomingName)
 {
 	(void)Player;
-	(void)IncomingName;
 	UWorld* World = GetWorld();
-	return World ? World->GetWorldSettings(false, false) : nullptr;
+	if (!World)
+	{
+		return nullptr;
+	}
+	// A start of the tag asked for, else the first start, else the world's origin (its settings actor).
+	APlayerStart* FirstStart = nullptr;
+	for (TActorIterator<APlayerStart> It(World); It; ++It)
+	{
+		if (!IncomingName.IsEmpty() && It->PlayerStartTag == FName(*IncomingName))
+		{
+			return *It;
+		}
+		FirstStart = FirstStart ? FirstStart : *It;
+	}
+	return FirstStart ? static_cast<AActor*>(FirstStart) : World->GetWorldSettings(false, false);
 }
 
 UClass* AGameModeBase::GetDefaultPawnClassForController(AController* InController)

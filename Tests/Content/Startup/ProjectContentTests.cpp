@@ -85,6 +85,9 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 	const APawn* Pawn = World->GetFirstPlayerController()->GetPawn();
 	ASSERT_NE(Pawn, nullptr);
 	EXPECT_EQ(Pawn->GetClass(), *AMossgraveGameMode::StaticClass()->GetDefaultObject<AMossgraveGameMode>()->DefaultPawnClass);
+	ASSERT_TRUE(Level->bHasPlayerStart);
+	EXPECT_EQ(Pawn->GetActorLocation(), Level->PlayerStart.GetLocation()) << "the pawn begins at the level's player start";
+	EXPECT_NEAR(Pawn->GetActorRotation().Yaw, Level->PlayerStart.Rotator().Yaw, 1e-3);
 }
 
 TEST(ConfigFile, ReadsSectionsListsAndCommentsAndNamesBadLines)
