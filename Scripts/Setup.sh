@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs: as root it installs what is missing, otherwise it prints
-# the one command that would.
+# the one command that would. clang and its runtimes (libFuzzer, the sanitizers) are for the fuzz preset.
 set -euo pipefail
 
-PACKAGES=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbullet-dev libcli11-dev)
+PACKAGES=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbullet-dev libcli11-dev
+  clang libclang-rt-14-dev)
 
 missing=()
 for package in "${PACKAGES[@]}"; do

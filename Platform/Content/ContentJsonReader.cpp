@@ -1,4 +1,4 @@
-#include "HAL/Platform.h"
+#include "CoreMinimal.h"
 THIRD_PARTY_INCLUDES_START
 #include <nlohmann/json.hpp>
 THIRD_PARTY_INCLUDES_END

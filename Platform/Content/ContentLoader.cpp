@@ -114,6 +114,38 @@ UPackage* FContentLoader::LoadPackage(const FString& PackagePath, TArray<FConten
 	return Package;
 }
 
+UPackage* FContentLoader::LoadPackageFromText(const FString& PackagePath, const FString& Filename, const std::string& Text, TArray<FContentError>& OutErrors)
+{
+	if (const FString* Mounted = Filenames.Find(PackagePath))
+	{
+		OutErrors.Add(FContentError{Filename, FString(), FString::Printf(TEXT("the package '%s' is mounted already from '%s'"), *PackagePath, **Mounted)});
+		return nullptr;
+	}
+	const bool bRegistered = FContentRegistry::Get().RegisterPackage(PackagePath,
+		[this, Filename](UPackage& Package, FString& OutError) { return LoadRegisteredPackage(Package, Filename, OutError); });
+	if (!bRegistered)
+	{
+		OutErrors.Add(FContentError{Filename, FString(), FString::Printf(TEXT("cannot be the package '%s'"), *PackagePath)});
+		return nullptr;
+	}
+	Filenames.Add(PackagePath, Filename);
+	InMemoryTexts.Add(PackagePath, &Text);
+	UPackage* Package = LoadPackage(PackagePath, OutErrors);
+	InMemoryTexts.Remove(PackagePath);
+	return Package;
+}
+
+bool FContentLoader::Unmount(const FString& PackagePath)
+{
+	if (!Filenames.Contains(PackagePath) || !FContentRegistry::Get().UnregisterPackage(PackagePath))
+	{
+		return false;
+	}
+	Filenames.Remove(PackagePath);
+	FailedLoads.Remove(PackagePath);
+	return true;
+}
+
 UContentLevel* FContentLoader::LoadLevel(const FString& LevelPath, TArray<FContentError>& OutErrors)
 {
 	FString PackagePath;
@@ -213,7 +245,8 @@ bool FContentLoader::LoadRegisteredPackage(UPackage& Package, const FString& Fil
 void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FContentErrorList& Errors)
 {
 	FJsonValue Document;
-	if (!FContentJsonReader::ReadFile(Filename, Document, Errors))
+	const std::string* const* Text = InMemoryTexts.Find(Package.GetName());
+	if (!(Text ? FContentJsonReader::Parse(**Text, Document, Errors) : FContentJsonReader::ReadFile(Filename, Document, Errors)))
 	{
 		return;
 	}

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "ContentError.h"
+#include <string>
 
 class FContentErrorList;
 class UClass;
@@ -31,6 +32,13 @@ public:
 	// The package, loaded if it is not yet ("/Game/Backview/Blueprints/BP_BackviewCharacter"); null with the
 	// errors of the load (including those of the packages it needed) if it failed, now or before.
 	UPackage* LoadPackage(const FString& PackagePath, TArray<FContentError>& OutErrors);
+
+	// Registers a package whose file's text is given rather than read (generated content, the fuzz target) and
+	// loads it as LoadPackage does; Filename names it in errors. Refused if the package is mounted already.
+	UPackage* LoadPackageFromText(const FString& PackagePath, const FString& Filename, const std::string& Text, TArray<FContentError>& OutErrors);
+	// Forgets a mounted package and its failed load, if any; what it loaded is collected, so nothing may still
+	// refer to it. False for a package that is not mounted or is loading.
+	bool Unmount(const FString& PackagePath);
 
 	// The level of a package ("/Game/Maps/Arena" or "/Game/Maps/Arena.Arena"), loaded if need be.
 	UContentLevel* LoadLevel(const FString& LevelPath, TArray<FContentError>& OutErrors);
@@ -62,6 +70,8 @@ private:
 
 	// Case-insensitive, as package names are.
 	TMap<FString, FString> Filenames;
+	// The texts of the packages LoadPackageFromText is loading, read in place of their files.
+	TMap<FString, const std::string*> InMemoryTexts;
 	TMap<FString, TArray<FContentError>> FailedLoads;
 	TArray<FActiveLoad> ActiveLoads;
 };

@@ -34,6 +34,23 @@ bool FContentRegistry::RegisterPackage(const FString& PackagePath, FPackageLoade
 	return true;
 }
 
+bool FContentRegistry::UnregisterPackage(const FString& PackagePath)
+{
+	const FEntry* Entry = Entries.Find(PackagePath);
+	if (!Entry || Entry->State == EState::Loading)
+	{
+		UE_LOG(LogContent, Error, TEXT("Cannot unregister '%s': the package is %s"), *PackagePath, Entry ? TEXT("loading") : TEXT("not registered"));
+		return false;
+	}
+	UPackage* Package = Entry->Package;
+	Entries.Remove(PackagePath);
+	if (Package)
+	{
+		DiscardPackage(*Package);
+	}
+	return true;
+}
+
 bool FContentRegistry::IsRegistered(const FString& PackagePath) const
 {
 	return Entries.Contains(PackagePath);
@@ -96,16 +113,21 @@ UPackage* FContentRegistry::LoadPackage(const FString& PackagePath)
 	Entry->Package = nullptr;
 	// What the loader made before it failed is not part of the game: it goes with its package, so that
 	// nothing of it can be found afterwards.
+	DiscardPackage(*Package);
+	return nullptr;
+}
+
+void FContentRegistry::DiscardPackage(UPackage& Package)
+{
 	for (TObjectIterator<UObject> It; It; ++It)
 	{
-		if (It->IsInOuter(Package))
+		if (It->IsInOuter(&Package))
 		{
 			It->MarkAsGarbage();
 		}
 	}
-	Package->MarkAsGarbage();
+	Package.MarkAsGarbage();
 	CollectGarbage();
-	return nullptr;
 }
 
 FContentPackageRegistrant::FContentPackageRegistrant(const TCHAR* PackagePath, FContentRegistry::FPackageLoader Loader)

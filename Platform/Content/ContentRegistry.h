@@ -22,6 +22,9 @@ public:
 
 	// False (and an error in the log) for a path that is not a content path or is registered already.
 	bool RegisterPackage(const FString& PackagePath, FPackageLoader Loader);
+	// Forgets a package, so that its path can be registered again; what it loaded is collected, so nothing
+	// may still refer to it. False (and an error in the log) for a package that is not registered or is loading.
+	bool UnregisterPackage(const FString& PackagePath);
 	bool IsRegistered(const FString& PackagePath) const;
 	bool IsLoaded(const FString& PackagePath) const;
 	// Whether the package's load failed; it is not tried again.
@@ -36,6 +39,9 @@ public:
 
 private:
 	FContentRegistry();
+
+	// Collects the package and every object in it.
+	static void DiscardPackage(UPackage& Package);
 
 	enum class EState : uint8
 	{

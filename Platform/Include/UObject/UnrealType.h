@@ -59,7 +59,7 @@ public:
 	{ \
 	public: \
 		using TProperty_Numeric<CppType>::TProperty_Numeric; \
-		const TCHAR* GetKindName() const override { return TEXT(#ClassName) + 1; } \
+		const TCHAR* GetKindName() const override { return &TEXT(#ClassName)[1]; } \
 	};
 
 MOSSGRAVE_DECLARE_NUMERIC_PROPERTY(FInt8Property, int8)
