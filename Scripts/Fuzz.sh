@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 bash Scripts/Setup.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))"
+cmake --build --preset fuzz -j "$(nproc)"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
