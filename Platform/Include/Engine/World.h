@@ -13,6 +13,8 @@
 class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
+class FOverlapEventQueue;
+class FPhysScene;
 class FTickTaskLevel;
 class FTimerManager;
 class IGameEventSink;
@@ -118,6 +120,8 @@ public:
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
 	// The tick functions of the actors and components that tick in this world.
 	FTickTaskLevel& GetTickTaskLevel() const { return *TickTaskLevel; }
+	// Where the registered components that collide for queries have their shapes.
+	FPhysScene* GetPhysicsScene() const { return PhysicsScene.get(); }
 
 	// Seconds of world time between garbage collections run by Tick; 0 or less runs none by time
 	// (CollectGarbage still collects on demand).
@@ -145,9 +149,12 @@ private:
 	// The headless game's seams (Headless/): the game instance's local players and the event log's sink.
 	friend class FWorldDriver;
 	friend class FGameEventLog;
+	friend class FScopedOverlapDispatch;
 
 	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
 	static bool IsSpawnableAs(UClass* Class, UClass* Required);
+
+	FOverlapEventQueue* GetOverlapEventQueue() const { return OverlapEventQueue.get(); }
 
 	// Removal in constant time: an actor knows its index, and leaving sets its entry to null. The holes
 	// are closed (order kept) when they pass a quarter of the list, and before GetActors hands the list
@@ -174,6 +181,8 @@ private:
 	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.
 	std::unique_ptr<IGameEventSink> EventSink;
 	std::unique_ptr<FTickTaskLevel> TickTaskLevel;
+	std::unique_ptr<FPhysScene> PhysicsScene;
+	std::unique_ptr<FOverlapEventQueue> OverlapEventQueue;
 	double TimeSinceLastPendingKillPurge = 0.0;
 	int32 LiveObjectsAfterLastPurge = 0;
 	double TimeSeconds = 0.0;
