@@ -7,6 +7,10 @@
 #include "Templates/SubclassOf.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
+#include "CollisionQueryParams.h"
+#include "CollisionShape.h"
+#include "Engine/HitResult.h"
+#include "Engine/OverlapResult.h"
 #include <memory>
 #include "World.generated.h"
 
@@ -122,6 +126,19 @@ public:
 	FTickTaskLevel& GetTickTaskLevel() const { return *TickTaskLevel; }
 	// Where the registered components that collide for queries have their shapes.
 	FPhysScene* GetPhysicsScene() const { return PhysicsScene.get(); }
+
+	// Traces stop at the first component that blocks the channel; components that only overlap it do
+	// not stop them. A sweep that starts inside a blocker reports it at time 0 with bStartPenetrating.
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// Every component the shape overlaps that overlaps or blocks the channel; true if one blocks it.
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 
 	// Seconds of world time between garbage collections run by Tick; 0 or less runs none by time
 	// (CollectGarbage still collects on demand).
