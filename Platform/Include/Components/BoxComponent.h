@@ -25,6 +25,8 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Components|Box")
 	FVector GetUnscaledBoxExtent() const { return BoxExtent; }
 
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
+
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, export, Category = Shape)
 	FVector BoxExtent = FVector(32.0, 32.0, 32.0);

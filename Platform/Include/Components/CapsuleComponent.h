@@ -37,6 +37,8 @@ public:
 	void GetUnscaledCapsuleSize(float& OutRadius, float& OutHalfHeight) const;
 	float GetShapeScale() const { return GetMinimumAxisScale(); }
 
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
+
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, export, Category = Shape, meta = (ClampMin = "0", UIMin = "0"))
 	float CapsuleHalfHeight = 44.f;

@@ -24,6 +24,8 @@ public:
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
 	float GetShapeScale() const { return GetMinimumAxisScale(); }
 
+	FCollisionShape GetCollisionShape(float Inflation = 0.f) const override;
+
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, export, Category = Shape, meta = (ClampMin = "0", UIMin = "0"))
 	float SphereRadius = 32.f;

@@ -7,12 +7,18 @@
 #include "Templates/SubclassOf.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
+#include "CollisionQueryParams.h"
+#include "CollisionShape.h"
+#include "Engine/HitResult.h"
+#include "Engine/OverlapResult.h"
 #include <memory>
 #include "World.generated.h"
 
 class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
+class FOverlapEventQueue;
+class FPhysScene;
 class FTickTaskLevel;
 class FTimerManager;
 class IGameEventSink;
@@ -118,6 +124,21 @@ public:
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
 	// The tick functions of the actors and components that tick in this world.
 	FTickTaskLevel& GetTickTaskLevel() const { return *TickTaskLevel; }
+	// Where the registered components that collide for queries have their shapes.
+	FPhysScene* GetPhysicsScene() const { return PhysicsScene.get(); }
+
+	// Traces stop at the first component that blocks the channel; components that only overlap it do
+	// not stop them. A sweep that starts inside a blocker reports it at time 0 with bStartPenetrating.
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// Every component the shape overlaps that overlaps or blocks the channel; true if one blocks it.
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 
 	// Seconds of world time between garbage collections run by Tick; 0 or less runs none by time
 	// (CollectGarbage still collects on demand).
@@ -145,9 +166,12 @@ private:
 	// The headless game's seams (Headless/): the game instance's local players and the event log's sink.
 	friend class FWorldDriver;
 	friend class FGameEventLog;
+	friend class FScopedOverlapDispatch;
 
 	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
 	static bool IsSpawnableAs(UClass* Class, UClass* Required);
+
+	FOverlapEventQueue* GetOverlapEventQueue() const { return OverlapEventQueue.get(); }
 
 	// Removal in constant time: an actor knows its index, and leaving sets its entry to null. The holes
 	// are closed (order kept) when they pass a quarter of the list, and before GetActors hands the list
@@ -174,6 +198,8 @@ private:
 	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.
 	std::unique_ptr<IGameEventSink> EventSink;
 	std::unique_ptr<FTickTaskLevel> TickTaskLevel;
+	std::unique_ptr<FPhysScene> PhysicsScene;
+	std::unique_ptr<FOverlapEventQueue> OverlapEventQueue;
 	double TimeSinceLastPendingKillPurge = 0.0;
 	int32 LiveObjectsAfterLastPurge = 0;
 	double TimeSeconds = 0.0;

@@ -130,6 +130,8 @@ public:
 		}
 	}
 	UActorComponent* FindComponentByClass(const TSubclassOf<UActorComponent> ComponentClass) const;
+	// The actors any of this actor's primitive components overlap, each once.
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
 	template <class T>
 	T* FindComponentByClass() const
 	{

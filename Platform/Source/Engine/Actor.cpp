@@ -1,3 +1,5 @@
+#include "Components/PrimitiveComponent.h"
+#include "OverlapEventQueue.h"
 #include "GameFramework/Actor.h"
 #include "Components/ActorComponent.h"
 #include "Engine/DamageEvents.h"
@@ -56,9 +58,14 @@ void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwn
 	{
 		RootComponent->SetWorldTransform(RootComponent->GetRelativeTransform() * SpawnTransform);
 	}
-	RegisterAllComponents();
-	InitializeComponents();
-	PostInitializeComponents();
+	{
+		// The overlaps the new components start in go out once the actor has initialised its components
+		// (and bound its handlers).
+		FScopedOverlapDispatch OverlapDispatch(GetWorld());
+		RegisterAllComponents();
+		InitializeComponents();
+		PostInitializeComponents();
+	}
 	bActorInitialized = true;
 }
 
@@ -380,5 +387,22 @@ void AActor::UnregisterAllComponents()
 	for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))
 	{
 		Component->UnregisterComponent();
+	}
+}
+
+void AActor::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OverlappingActors.Reset();
+	TArray<AActor*> ComponentActors;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			Primitive->GetOverlappingActors(ComponentActors, ClassFilter);
+			for (AActor* Other : ComponentActors)
+			{
+				OverlappingActors.AddUnique(Other);
+			}
+		}
 	}
 }

@@ -12,8 +12,13 @@ void UBoxComponent::InitBoxExtent(const FVector& InBoxExtent)
 
 void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 {
-	(void)bUpdateOverlaps;
 	BoxExtent = InBoxExtent;
+	UpdateBodySetup(bUpdateOverlaps);
+}
+
+FCollisionShape UBoxComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeBox(GetScaledBoxExtent() + FVector(Inflation, Inflation, Inflation));
 }
 
 FVector UBoxComponent::GetScaledBoxExtent() const

@@ -12,9 +12,9 @@ void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
 
 void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
 {
-	(void)bUpdateOverlaps;
 	CapsuleRadius = FMath::Max(0.f, InRadius);
 	CapsuleHalfHeight = FMath::Max(InHalfHeight, CapsuleRadius);
+	UpdateBodySetup(bUpdateOverlaps);
 }
 
 void UCapsuleComponent::SetCapsuleRadius(float Radius, bool bUpdateOverlaps)
@@ -25,6 +25,11 @@ void UCapsuleComponent::SetCapsuleRadius(float Radius, bool bUpdateOverlaps)
 void UCapsuleComponent::SetCapsuleHalfHeight(float HalfHeight, bool bUpdateOverlaps)
 {
 	SetCapsuleSize(CapsuleRadius, HalfHeight, bUpdateOverlaps);
+}
+
+FCollisionShape UCapsuleComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeCapsule(GetScaledCapsuleRadius() + Inflation, GetScaledCapsuleHalfHeight() + Inflation);
 }
 
 float UCapsuleComponent::GetScaledCapsuleRadius() const

@@ -1,4 +1,5 @@
 #include "Components/SceneComponent.h"
+#include "OverlapEventQueue.h"
 #include "Engine/HitResult.h"
 #include "GameFramework/Actor.h"
 
@@ -200,6 +201,8 @@ void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransfo
 	{
 		return;
 	}
+	// The whole attachment tree moves before anyone hears of new overlaps.
+	FScopedOverlapDispatch OverlapDispatch(GetWorld());
 	ComponentToWorld = NewComponentToWorld;
 	bComponentToWorldUpdated = true;
 	OnUpdateTransform(UpdateTransformFlags, Teleport);

@@ -12,8 +12,13 @@ void USphereComponent::InitSphereRadius(float InSphereRadius)
 
 void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
 {
-	(void)bUpdateOverlaps;
 	SphereRadius = InSphereRadius;
+	UpdateBodySetup(bUpdateOverlaps);
+}
+
+FCollisionShape USphereComponent::GetCollisionShape(float Inflation) const
+{
+	return FCollisionShape::MakeSphere(GetScaledSphereRadius() + Inflation);
 }
 
 float USphereComponent::GetScaledSphereRadius() const

@@ -4,6 +4,8 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "Engine/TickTaskLevel.h"
+#include "OverlapEventQueue.h"
+#include "PhysScene.h"
 #include "GameFramework/WorldSettings.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
@@ -44,6 +46,9 @@ UWorld* UWorld::CreateWorld(const EWorldType::Type InWorldType, bool bInformEngi
 	UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), WorldName.IsNone() ? FName(TEXT("Untitled")) : WorldName,
 		RF_Public | RF_Standalone);
 	World->WorldType = InWorldType;
+	// Here rather than in the constructor: the class default object needs no collision scene.
+	World->PhysicsScene = std::make_unique<FPhysScene>();
+	World->OverlapEventQueue = std::make_unique<FOverlapEventQueue>();
 	FActorSpawnParameters Params;
 	Params.Name = FName(TEXT("WorldSettings"));
 	World->WorldSettings = World->SpawnActor<AWorldSettings>(Params);

@@ -1,0 +1,364 @@
+#include "PhysScene.h"
+#include "HAL/Platform.h"
+#include <vector>
+
+THIRD_PARTY_INCLUDES_START
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+THIRD_PARTY_INCLUDES_END
+
+namespace
+{
+	// Bullet's shapes reject sizes of zero; this is far below anything a level measures.
+	constexpr float MinimumShapeSize = 0.01f;
+
+	btVector3 ToBullet(const FVector& V)
+	{
+		return btVector3(static_cast<btScalar>(V.X), static_cast<btScalar>(V.Y), static_cast<btScalar>(V.Z));
+	}
+
+	btQuaternion ToBullet(const FQuat& Q)
+	{
+		return btQuaternion(static_cast<btScalar>(Q.X), static_cast<btScalar>(Q.Y), static_cast<btScalar>(Q.Z), static_cast<btScalar>(Q.W));
+	}
+
+	FVector FromBullet(const btVector3& V)
+	{
+		return FVector(V.x(), V.y(), V.z());
+	}
+
+	btTransform MakeTransform(const FVector& Location, const FQuat& Rotation)
+	{
+		return btTransform(ToBullet(Rotation), ToBullet(Location));
+	}
+
+	std::unique_ptr<btConvexShape> MakeShape(const FCollisionShape& Shape)
+	{
+		switch (Shape.ShapeType)
+		{
+		case ECollisionShape::Box:
+		{
+			const FVector Extent = Shape.HalfExtent;
+			return std::make_unique<btBoxShape>(btVector3(static_cast<btScalar>(FMath::Max<double>(Extent.X, MinimumShapeSize)),
+				static_cast<btScalar>(FMath::Max<double>(Extent.Y, MinimumShapeSize)),
+				static_cast<btScalar>(FMath::Max<double>(Extent.Z, MinimumShapeSize))));
+		}
+		case ECollisionShape::Sphere:
+			return std::make_unique<btSphereShape>(FMath::Max(Shape.Radius, MinimumShapeSize));
+		case ECollisionShape::Capsule:
+		{
+			const float Radius = FMath::Max(Shape.Radius, MinimumShapeSize);
+			const float CylinderHeight = FMath::Max(0.f, 2.f * (Shape.HalfHeight - Radius));
+			return std::make_unique<btCapsuleShapeZ>(Radius, CylinderHeight);
+		}
+		default:
+			return nullptr;
+		}
+	}
+
+	const btCollisionObject* GetObject(const btBroadphaseProxy* Proxy)
+	{
+		return static_cast<const btCollisionObject*>(Proxy->m_clientObject);
+	}
+
+	// Bodies that overlap the query object, the deepest contact of each.
+	struct FOverlapCollector : btCollisionWorld::ContactResultCallback
+	{
+		FOverlapCollector(const btCollisionObject& InQuery, const FPhysQueryFilter& InFilter, TArray<FPhysOverlap>& InOverlaps)
+			: Query(InQuery)
+			, Filter(InFilter)
+			, Overlaps(InOverlaps)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			const btCollisionObject* Object = GetObject(Proxy);
+			return Object != &Query && Filter.IsBodyAccepted(Object->getUserPointer());
+		}
+
+		btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* Wrapper0, int, int,
+			const btCollisionObjectWrapper* Wrapper1, int, int) override
+		{
+			// Contacts within the breaking threshold but apart are near misses, not overlaps.
+			if (Point.getDistance() >= 0.f)
+			{
+				return 0.f;
+			}
+			const bool bQueryIsFirst = Wrapper0->getCollisionObject() == &Query;
+			const btCollisionObject* Other = bQueryIsFirst ? Wrapper1->getCollisionObject() : Wrapper0->getCollisionObject();
+			void* UserData = Other->getUserPointer();
+			const float Depth = -Point.getDistance();
+			FPhysOverlap* Existing = Overlaps.FindByPredicate([UserData](const FPhysOverlap& Overlap) { return Overlap.UserData == UserData; });
+			if (!Existing)
+			{
+				Existing = &Overlaps[Overlaps.AddDefaulted()];
+				Existing->UserData = UserData;
+			}
+			else if (Existing->PenetrationDepth >= Depth)
+			{
+				return 0.f;
+			}
+			// The normal on B points at A: out of the other body when the query is A.
+			const btVector3 Normal = bQueryIsFirst ? Point.m_normalWorldOnB : -Point.m_normalWorldOnB;
+			Existing->Point = FromBullet(bQueryIsFirst ? Point.getPositionWorldOnB() : Point.getPositionWorldOnA());
+			Existing->Normal = FromBullet(Normal);
+			Existing->PenetrationDepth = Depth;
+			return 0.f;
+		}
+
+		const btCollisionObject& Query;
+		const FPhysQueryFilter& Filter;
+		TArray<FPhysOverlap>& Overlaps;
+	};
+
+	struct FClosestSweep : btCollisionWorld::ClosestConvexResultCallback
+	{
+		FClosestSweep(const btVector3& From, const btVector3& To, const FPhysQueryFilter& InFilter)
+			: ClosestConvexResultCallback(From, To)
+			, Filter(InFilter)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			return Filter.IsBodyAccepted(GetObject(Proxy)->getUserPointer());
+		}
+
+		const FPhysQueryFilter& Filter;
+	};
+
+	struct FClosestRay : btCollisionWorld::ClosestRayResultCallback
+	{
+		FClosestRay(const btVector3& From, const btVector3& To, const FPhysQueryFilter& InFilter)
+			: ClosestRayResultCallback(From, To)
+			, Filter(InFilter)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			return Filter.IsBodyAccepted(GetObject(Proxy)->getUserPointer());
+		}
+
+		const FPhysQueryFilter& Filter;
+	};
+}
+
+struct FPhysScene::FImpl
+{
+	struct FBody
+	{
+		std::unique_ptr<btCollisionObject> Object;
+		std::unique_ptr<btConvexShape> Shape;
+		FCollisionShape Desc;
+	};
+
+	FImpl()
+		: Dispatcher(&Configuration)
+		// No pair cache: overlaps are asked for by AABB query when something changes, so the scene keeps
+		// no record of pairs that once were near.
+		, Broadphase(&NullPairCache)
+		, World(&Dispatcher, &Broadphase, &Configuration)
+	{
+	}
+
+	~FImpl()
+	{
+		for (FBody& Body : Bodies)
+		{
+			if (Body.Object)
+			{
+				World.removeCollisionObject(Body.Object.get());
+			}
+		}
+	}
+
+	FBody* Find(int32 BodyId)
+	{
+		return BodyId >= 0 && BodyId < static_cast<int32>(Bodies.size()) && Bodies[BodyId].Object ? &Bodies[BodyId] : nullptr;
+	}
+
+	btDefaultCollisionConfiguration Configuration;
+	btCollisionDispatcher Dispatcher;
+	btNullPairCache NullPairCache;
+	btDbvtBroadphase Broadphase;
+	btCollisionWorld World;
+	// Ids are reused, so the list grows with the most bodies the scene has held at once.
+	std::vector<FBody> Bodies;
+	std::vector<int32> FreeBodyIds;
+};
+
+FPhysScene::FPhysScene()
+	: Impl(std::make_unique<FImpl>())
+{
+}
+
+FPhysScene::~FPhysScene() = default;
+
+int32 FPhysScene::AddBody(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, void* UserData)
+{
+	std::unique_ptr<btConvexShape> BulletShape = MakeShape(Shape);
+	if (!BulletShape)
+	{
+		return INDEX_NONE;
+	}
+	int32 BodyId;
+	if (!Impl->FreeBodyIds.empty())
+	{
+		BodyId = Impl->FreeBodyIds.back();
+		Impl->FreeBodyIds.pop_back();
+	}
+	else
+	{
+		BodyId = static_cast<int32>(Impl->Bodies.size());
+		Impl->Bodies.emplace_back();
+	}
+	FImpl::FBody& Body = Impl->Bodies[BodyId];
+	Body.Desc = Shape;
+	Body.Shape = std::move(BulletShape);
+	Body.Object = std::make_unique<btCollisionObject>();
+	Body.Object->setCollisionShape(Body.Shape.get());
+	Body.Object->setWorldTransform(MakeTransform(Location, Rotation));
+	Body.Object->setUserPointer(UserData);
+	Body.Object->setUserIndex(BodyId);
+	Impl->World.addCollisionObject(Body.Object.get());
+	++NumBodies;
+	return BodyId;
+}
+
+void FPhysScene::RemoveBody(int32 BodyId)
+{
+	FImpl::FBody* Body = Impl->Find(BodyId);
+	if (!Body)
+	{
+		return;
+	}
+	Impl->World.removeCollisionObject(Body->Object.get());
+	Body->Object.reset();
+	Body->Shape.reset();
+	Impl->FreeBodyIds.push_back(BodyId);
+	--NumBodies;
+}
+
+void FPhysScene::UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation)
+{
+	FImpl::FBody* Body = Impl->Find(BodyId);
+	if (!Body)
+	{
+		return;
+	}
+	if (!(Body->Desc == Shape))
+	{
+		std::unique_ptr<btConvexShape> NewShape = MakeShape(Shape);
+		if (!NewShape)
+		{
+			return;
+		}
+		Body->Desc = Shape;
+		Body->Object->setCollisionShape(NewShape.get());
+		Body->Shape = std::move(NewShape);
+	}
+	Body->Object->setWorldTransform(MakeTransform(Location, Rotation));
+	Impl->World.updateSingleAabb(Body->Object.get());
+}
+
+bool FPhysScene::IsValidBody(int32 BodyId) const
+{
+	return Impl->Find(BodyId) != nullptr;
+}
+
+void FPhysScene::GetOverlappingBodies(int32 BodyId, const FPhysQueryFilter& Filter, TArray<void*>& OutUserData) const
+{
+	OutUserData.Reset();
+	FImpl::FBody* Body = Impl->Find(BodyId);
+	if (!Body)
+	{
+		return;
+	}
+	TArray<FPhysOverlap> Overlaps;
+	FOverlapCollector Collector(*Body->Object, Filter, Overlaps);
+	Impl->World.contactTest(Body->Object.get(), Collector);
+	for (const FPhysOverlap& Overlap : Overlaps)
+	{
+		OutUserData.Add(Overlap.UserData);
+	}
+}
+
+void FPhysScene::OverlapShape(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, const FPhysQueryFilter& Filter,
+	TArray<FPhysOverlap>& OutOverlaps) const
+{
+	OutOverlaps.Reset();
+	std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape);
+	if (!QueryShape)
+	{
+		return;
+	}
+	btCollisionObject Query;
+	Query.setCollisionShape(QueryShape.get());
+	Query.setWorldTransform(MakeTransform(Location, Rotation));
+	FOverlapCollector Collector(Query, Filter, OutOverlaps);
+	Impl->World.contactTest(&Query, Collector);
+}
+
+bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
+	const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit) const
+{
+	const btVector3 From = ToBullet(Start);
+	const btVector3 To = ToBullet(End);
+	if (From == To)
+	{
+		return false;
+	}
+	const btCollisionObject* HitObject = nullptr;
+	btVector3 HitPoint;
+	btVector3 HitNormal;
+	btScalar HitFraction = 1.f;
+	if (std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape))
+	{
+		FClosestSweep Callback(From, To, Filter);
+		const btQuaternion BulletRotation = ToBullet(Rotation);
+		Impl->World.convexSweepTest(QueryShape.get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Callback);
+		HitObject = Callback.m_hitCollisionObject;
+		HitPoint = Callback.m_hitPointWorld;
+		HitNormal = Callback.m_hitNormalWorld;
+		HitFraction = Callback.m_closestHitFraction;
+	}
+	else
+	{
+		FClosestRay Callback(From, To, Filter);
+		Impl->World.rayTest(From, To, Callback);
+		HitObject = Callback.m_collisionObject;
+		HitPoint = Callback.m_hitPointWorld;
+		HitNormal = Callback.m_hitNormalWorld;
+		HitFraction = Callback.m_closestHitFraction;
+	}
+	if (!HitObject)
+	{
+		return false;
+	}
+	const FVector Direction = End - Start;
+	FVector Normal = FromBullet(HitNormal).GetSafeNormal();
+	// Bullet's casts differ in which body their normal belongs to; the impact normal faces the sweep.
+	if ((Normal | Direction) > 0.0)
+	{
+		Normal = -Normal;
+	}
+	OutHit.UserData = HitObject->getUserPointer();
+	OutHit.Time = HitFraction;
+	OutHit.ImpactPoint = FromBullet(HitPoint);
+	OutHit.ImpactNormal = Normal;
+	return true;
+}
+
+bool FPhysScene::GetBodyBounds(int32 BodyId, FVector& OutMin, FVector& OutMax) const
+{
+	FImpl::FBody* Body = Impl->Find(BodyId);
+	if (!Body || !Body->Object->getBroadphaseHandle())
+	{
+		return false;
+	}
+	OutMin = FromBullet(Body->Object->getBroadphaseHandle()->m_aabbMin);
+	OutMax = FromBullet(Body->Object->getBroadphaseHandle()->m_aabbMax);
+	return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "CollisionShape.h"
+#include <memory>
+
+// Which bodies a query considers: asked for each broadphase candidate before its narrow-phase test, so
+// that what a query cannot hit costs no exact test.
+class FPhysQueryFilter
+{
+public:
+	virtual ~FPhysQueryFilter() = default;
+	virtual bool IsBodyAccepted(void* UserData) const = 0;
+};
+
+// A body the query shape touches where it stands.
+struct FPhysOverlap
+{
+	void* UserData = nullptr;
+	// On the body's surface, and the direction that pushes the query shape out of it.
+	FVector Point;
+	FVector Normal;
+	float PenetrationDepth = 0.f;
+};
+
+// The first body a swept shape or a ray meets.
+struct FPhysSweepHit
+{
+	void* UserData = nullptr;
+	// 0 at the start, 1 at the end.
+	float Time = 1.f;
+	FVector ImpactPoint;
+	// Facing back along the sweep, out of the body that was hit.
+	FVector ImpactNormal;
+};
+
+// A world's collision scene: shapes in a dynamic AABB tree (Bullet's btDbvtBroadphase inside a
+// btCollisionWorld, no dynamics) that answer overlap, sweep and ray queries. Bodies carry an opaque
+// pointer back to what owns them; the scene knows nothing of components.
+class FPhysScene
+{
+public:
+	FPhysScene();
+	~FPhysScene();
+
+	FPhysScene(const FPhysScene&) = delete;
+	FPhysScene& operator=(const FPhysScene&) = delete;
+
+	// A body of the shape (world units, unscaled) at the location and rotation; returns its id.
+	int32 AddBody(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, void* UserData);
+	void RemoveBody(int32 BodyId);
+	// Moves the body, rebuilding its shape if it differs, and refreshes its bounds in the broadphase.
+	void UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation);
+	bool IsValidBody(int32 BodyId) const;
+	int32 GetNumBodies() const { return NumBodies; }
+
+	// The bodies the body's shape overlaps (not just touches), from the broadphase's candidates.
+	void GetOverlappingBodies(int32 BodyId, const FPhysQueryFilter& Filter, TArray<void*>& OutUserData) const;
+	// The bodies a shape at a pose overlaps; a line overlaps nothing.
+	void OverlapShape(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, const FPhysQueryFilter& Filter,
+		TArray<FPhysOverlap>& OutOverlaps) const;
+	// The first body the shape meets moving from Start to End at a fixed rotation (a ray for a line);
+	// what the shape overlaps at Start is not reported here.
+	bool SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
+		const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit) const;
+
+	// The axis-aligned bounds the broadphase holds for the body, for checks that it keeps up.
+	bool GetBodyBounds(int32 BodyId, FVector& OutMin, FVector& OutMax) const;
+
+private:
+	struct FImpl;
+	std::unique_ptr<FImpl> Impl;
+	int32 NumBodies = 0;
+};
