@@ -101,10 +101,10 @@ namespace
 	}
 
 	// A fixed count of batches: each one's untimed set-up (a world, and for destroying a spawned batch)
-	// costs more than the batch itself, and Blueprint spawns today grow with every object alive.
+	// costs more than the batch itself; enough of them that one noisy batch does not decide the ratio.
 	void BatchSizes(benchmark::internal::Benchmark* Benchmark)
 	{
-		Benchmark->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+		Benchmark->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(10);
 	}
 }
 

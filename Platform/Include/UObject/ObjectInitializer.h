@@ -21,6 +21,10 @@ public:
 	UObject* GetOuter() const { return Outer; }
 	EObjectFlags GetFlags() const { return Flags; }
 	UObject* GetArchetype() const { return Archetype; }
+	// The object's slot, taken before its constructor runs, so that the constructor can hand out weak
+	// pointers and delegate bindings to it.
+	uint32 GetObjectIndex() const { return ObjectIndex; }
+	void SetObjectIndex(uint32 InObjectIndex) { ObjectIndex = InObjectIndex; }
 
 	template <class TReturnType>
 	TReturnType* CreateDefaultSubobject(UObject* InOuter, FName SubobjectName, bool bTransient = false) const;
@@ -39,4 +43,5 @@ private:
 	UObject* Outer = nullptr;
 	EObjectFlags Flags = RF_NoFlags;
 	UObject* Archetype = nullptr;
+	uint32 ObjectIndex = 0;
 };

@@ -15,6 +15,7 @@ UObject::UObject()
 			NamePrivate = Initializer.GetName();
 			OuterPrivate = Initializer.GetOuter();
 			ObjectFlags = Initializer.GetFlags();
+			InternalIndex = Initializer.GetObjectIndex();
 		}
 	}
 }

@@ -33,12 +33,14 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 		Archetype = bIsCDO ? Class->GetSuperClass()->GetDefaultObject() : Class->GetDefaultObject();
 	}
 
+	// Registered before its constructor runs (which may bind delegates to it or make weak pointers to it);
+	// the constructor takes its index back from the initializer, over its member initialisers.
+	FUObjectArray::Get().Add(Object, Name, Outer, Alignment);
 	FObjectInitializer Initializer(Object, Class, Name, Outer, Params.SetFlags, Archetype);
+	Initializer.SetObjectIndex(Object->GetUniqueID());
 	FObjectInitializer::Push(&Initializer);
 	NativeClass->ClassConstructor(Initializer);
 	FObjectInitializer::Pop();
-	// Registered once constructed: the constructor's member initialisers would overwrite its index.
-	FUObjectArray::Get().Add(Object, Name, Outer, Alignment);
 
 	if (Archetype && !Class->IsNative())
 	{

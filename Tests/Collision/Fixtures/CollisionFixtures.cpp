@@ -6,11 +6,7 @@ AOverlapBoxActor::AOverlapBoxActor()
 	Box->InitBoxExtent(FVector(50.0, 50.0, 50.0));
 	Box->SetCollisionResponseToAllChannels(ECR_Overlap);
 	RootComponent = Box;
-}
-
-void AOverlapBoxActor::PostInitializeComponents()
-{
-	Super::PostInitializeComponents();
+	// Bound in the constructor, the common place for a native actor: the object is already in its slot.
 	Box->OnComponentBeginOverlap.AddDynamic(this, &AOverlapBoxActor::HandleBeginOverlap);
 	Box->OnComponentEndOverlap.AddDynamic(this, &AOverlapBoxActor::HandleEndOverlap);
 }

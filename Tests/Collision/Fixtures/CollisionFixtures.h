@@ -15,7 +15,6 @@ class AOverlapBoxActor : public AActor
 
 public:
 	AOverlapBoxActor();
-	void PostInitializeComponents() override;
 
 	UPROPERTY()
 	UBoxComponent* Box = nullptr;
