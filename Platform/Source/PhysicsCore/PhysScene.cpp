@@ -174,6 +174,23 @@ struct FPhysScene::FImpl
 		}
 	}
 
+	// Without a pair cache nothing steps the broadphase, which is where Bullet keeps its trees in shape:
+	// insertions in spatial order alone grow a tree as deep as a list. Each change refines a little, and
+	// the tree is rebuilt whenever it has doubled, so a query stays logarithmic at an amortised cost.
+	void KeepTreeBalanced()
+	{
+		btDbvt& Tree = Broadphase.m_sets[0];
+		if (Tree.m_leaves >= 64 && Tree.m_leaves >= 2 * LeavesAtLastRebuild)
+		{
+			Tree.optimizeTopDown(2);
+			LeavesAtLastRebuild = Tree.m_leaves;
+		}
+		else if (Tree.m_leaves < LeavesAtLastRebuild / 2)
+		{
+			LeavesAtLastRebuild = Tree.m_leaves;
+		}
+	}
+
 	FBody* Find(int32 BodyId)
 	{
 		return BodyId >= 0 && BodyId < static_cast<int32>(Bodies.size()) && Bodies[BodyId].Object ? &Bodies[BodyId] : nullptr;
@@ -187,6 +204,7 @@ struct FPhysScene::FImpl
 	// Ids are reused, so the list grows with the most bodies the scene has held at once.
 	std::vector<FBody> Bodies;
 	std::vector<int32> FreeBodyIds;
+	int LeavesAtLastRebuild = 0;
 };
 
 FPhysScene::FPhysScene()
@@ -223,6 +241,7 @@ int32 FPhysScene::AddBody(const FCollisionShape& Shape, const FVector& Location,
 	Body.Object->setUserPointer(UserData);
 	Body.Object->setUserIndex(BodyId);
 	Impl->World.addCollisionObject(Body.Object.get());
+	Impl->KeepTreeBalanced();
 	++NumBodies;
 	return BodyId;
 }
@@ -261,6 +280,7 @@ void FPhysScene::UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FV
 	}
 	Body->Object->setWorldTransform(MakeTransform(Location, Rotation));
 	Impl->World.updateSingleAabb(Body->Object.get());
+	Impl->KeepTreeBalanced();
 }
 
 bool FPhysScene::IsValidBody(int32 BodyId) const
