@@ -26,7 +26,9 @@ public:
 		int32 PositionInOuter = INDEX_NONE;
 	};
 
-	void Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment);
+	// Returns the object's slot. An object not yet constructed (bConstructed false) is not written to: it
+	// takes its index from its initializer when its constructor runs.
+	int32 Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment, bool bConstructed = true);
 	// Forgets the object, which must still be alive: its slot, its name and its own inner objects' list.
 	void Remove(UObject* Object);
 	UObject* FindFast(FName Name, const UObject* Outer) const;

@@ -18,7 +18,7 @@ int32 FUObjectArray::NextSerialNumber()
 	return static_cast<int32>(LastSerialNumber);
 }
 
-void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment)
+int32 FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Alignment, bool bConstructed)
 {
 	int32 Index = Num();
 	if (!FreeSlots.empty())
@@ -30,7 +30,10 @@ void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Align
 	{
 		Entries.emplace_back();
 	}
-	FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Index));
+	if (bConstructed)
+	{
+		FIntrinsicObjects::SetIndex(Object, static_cast<uint32>(Index));
+	}
 	FEntry& Entry = Entries[static_cast<size_t>(Index)];
 	Entry = FEntry{Object, Alignment, NextSerialNumber(), INDEX_NONE};
 	ByName.Set(Outer, NameKey(Name), Object);
@@ -40,6 +43,7 @@ void FUObjectArray::Add(UObject* Object, FName Name, UObject* Outer, int32 Align
 		Entry.PositionInOuter = static_cast<int32>(Inners.size());
 		Inners.push_back(Object);
 	}
+	return Index;
 }
 
 void FUObjectArray::Remove(UObject* Object)

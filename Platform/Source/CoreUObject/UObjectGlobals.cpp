@@ -35,9 +35,9 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 
 	// Registered before its constructor runs (which may bind delegates to it or make weak pointers to it);
 	// the constructor takes its index back from the initializer, over its member initialisers.
-	FUObjectArray::Get().Add(Object, Name, Outer, Alignment);
+	const int32 Index = FUObjectArray::Get().Add(Object, Name, Outer, Alignment, false);
 	FObjectInitializer Initializer(Object, Class, Name, Outer, Params.SetFlags, Archetype);
-	Initializer.SetObjectIndex(Object->GetUniqueID());
+	Initializer.SetObjectIndex(static_cast<uint32>(Index));
 	FObjectInitializer::Push(&Initializer);
 	NativeClass->ClassConstructor(Initializer);
 	FObjectInitializer::Pop();
