@@ -16,6 +16,7 @@ int main(int Argc, char** Argv)
 	RegisterSpawnBenchmarks();
 	RegisterTickBenchmarks();
 	RegisterTimerBenchmarks();
+	RegisterCollisionBenchmarks();
 	RegisterMemoryBenchmarks();
 	benchmark::Initialize(&Argc, Argv);
 	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))

@@ -7,4 +7,5 @@ void RegisterEventBenchmarks();
 void RegisterSpawnBenchmarks();
 void RegisterTickBenchmarks();
 void RegisterTimerBenchmarks();
+void RegisterCollisionBenchmarks();
 void RegisterMemoryBenchmarks();

@@ -12,6 +12,8 @@ namespace
 		{"destroying 1,000 actors among 10,000 live timers", "Timers/DestroyActorsAmongTimers/10000", nullptr, nullptr, 1.0, "ms"},
 		{"int event: wrapper / direct call", "Event/Int/Wrapper", "Event/Int/Direct", nullptr, 3.0},
 		{"FString event: wrapper / direct call", "Event/String/Wrapper", "Event/String/Direct", nullptr, 3.0},
+		{"moving a collider among 10,000 / among 1,000", "Collision/MoveFew/10000", "Collision/MoveFew/1000", nullptr, 3.0},
+		{"box trace among 10,000 / among 1,000", "Collision/BoxTrace/10000", "Collision/BoxTrace/1000", nullptr, 3.0},
 		{"resident growth over 10,000 frames of 1,000 spawned and destroyed", "Memory/SpawnDestroyFrames/1000", nullptr,
 			"growth at 10,000 frames MB", 50.0, "MB"},
 	};
