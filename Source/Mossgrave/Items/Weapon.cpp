@@ -1,8 +1,13 @@
 #include "Items/Weapon.h"
 #include "Characters/AttributeComponent.h"
+#include "Characters/BaseCharacter.h"
 #include "Components/BoxComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
+#include "Interfaces/HitInterface.h"
+#include "Kismet/GameplayStatics.h"
+#include "Kismet/KismetSystemLibrary.h"
 
 AWeapon::AWeapon()
 	: WeaponBox(nullptr)
@@ -29,6 +34,7 @@ AWeapon::AWeapon()
 void AWeapon::BeginPlay()
 {
 	Super::BeginPlay();
+	WeaponBox->OnComponentBeginOverlap.AddDynamic(this, &AWeapon::OnBoxOverlap);
 }
 
 void AWeapon::Equip(USceneComponent* InParent, FName InSocketName, AActor* NewOwner, APawn* NewInstigator)
@@ -55,4 +61,64 @@ bool AWeapon::ActorIsSameType(AActor* OtherActor)
 	}
 	return (WeaponOwner->ActorHasTag(TEXT("Enemy")) && OtherActor->ActorHasTag(TEXT("Enemy"))) ||
 		(WeaponOwner->ActorHasTag(TEXT("Player")) && OtherActor->ActorHasTag(TEXT("Player")));
+}
+
+void AWeapon::OnBoxOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+	int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
+{
+	if (ActorIsSameType(OtherActor))
+	{
+		return;
+	}
+
+	// Read now: the attack that opened this window set it.
+	const ABaseCharacter* Wielder = Cast<ABaseCharacter>(GetOwner());
+	if (!Wielder)
+	{
+		return;
+	}
+	const float Damage = Wielder->AttackDamage;
+
+	FHitResult BoxHit;
+	BoxTrace(BoxHit);
+	AActor* HitActor = BoxHit.GetActor();
+	if (!HitActor)
+	{
+		return;
+	}
+
+	// Content's fields go off at every impact, the wielder's own side included.
+	CreateFields(BoxHit.ImpactPoint);
+	if (ActorIsSameType(HitActor))
+	{
+		return;
+	}
+
+	UGameplayStatics::ApplyDamage(HitActor, Damage, GetInstigatorController(), this, UDamageType::StaticClass());
+	if (Cast<IHitInterface>(HitActor))
+	{
+		IHitInterface::Execute_GetHit(HitActor, BoxHit.ImpactPoint, GetOwner());
+	}
+}
+
+void AWeapon::BoxTrace(FHitResult& BoxHit)
+{
+	const FVector Start = BoxTraceStart->GetComponentLocation();
+	const FVector End = BoxTraceEnd->GetComponentLocation();
+
+	TArray<AActor*> ActorsToIgnore;
+	ActorsToIgnore.Add(this);
+	ActorsToIgnore.Add(GetOwner());
+	for (AActor* Actor : IgnoreActors)
+	{
+		ActorsToIgnore.AddUnique(Actor);
+	}
+
+	UKismetSystemLibrary::BoxTraceSingle(this, Start, End, BoxTraceExtent, BoxTraceStart->GetComponentRotation(),
+		ETraceTypeQuery::TraceTypeQuery1, false, ActorsToIgnore, EDrawDebugTrace::None, BoxHit, true);
+
+	if (AActor* HitActor = BoxHit.GetActor())
+	{
+		IgnoreActors.AddUnique(HitActor);
+	}
 }

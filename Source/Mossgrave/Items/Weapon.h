@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/HitResult.h"
 #include "Items/Item.h"
 #include "Weapon.generated.h"
 
 class UAttributeComponent;
 class UBoxComponent;
+class UPrimitiveComponent;
 class USceneComponent;
 
 // The melee weapon a character equips at a socket of its mesh.
@@ -31,8 +33,16 @@ protected:
 	UFUNCTION(BlueprintImplementableEvent)
 	void CreateFields(const FVector& FieldLocation);
 
+	UFUNCTION()
+	void OnBoxOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+		int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
+
 	// The side test: both the owner and the other actor are enemies, or both are the player.
 	bool ActorIsSameType(AActor* OtherActor);
+
+	// Sweeps BoxTraceExtent from BoxTraceStart to BoxTraceEnd, skipping this weapon, its owner and
+	// IgnoreActors; whatever it hits joins IgnoreActors.
+	void BoxTrace(FHitResult& BoxHit);
 
 private:
 	UPROPERTY(VisibleAnywhere)

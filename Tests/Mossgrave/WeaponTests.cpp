@@ -1,0 +1,263 @@
+#include "Components/SkeletalMeshComponent.h"
+#include "CorePrinters.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "Items/Weapon.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+#include "WeaponTargets.h"
+#include "WorldTestSupport.h"
+#include <gtest/gtest.h>
+
+// Journals read as text in failure messages.
+template <>
+inline void testing::internal::UniversalPrinter<TArray<FString>>::Print(const TArray<FString>& Lines, std::ostream* Stream)
+{
+	*Stream << "[";
+	for (const FString& Text : Lines)
+	{
+		*Stream << " \"" << TCHAR_TO_UTF8(*Text) << "\"";
+	}
+	*Stream << " ]";
+}
+
+namespace
+{
+	const FName PlayerTag(TEXT("Player"));
+	const FName EnemyTag(TEXT("Enemy"));
+
+	struct FArena;
+	FArena* GArena = nullptr;
+
+	template <class T>
+	T* PropertyOf(UObject* Object, const TCHAR* Name)
+	{
+		FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
+		return Property ? Property->ContainerPtrToValuePtr<T>(Object) : nullptr;
+	}
+
+	UPackage* ContentPackage(const TCHAR* Name)
+	{
+		return CreatePackage(*(FString(TEXT("/Game/Tests/")) + Name));
+	}
+
+	UClass* WeaponBlueprint();
+	UClass* BlueprintOnlyTarget();
+
+	// A wielder at x = 3 holding a weapon whose 20-unit box sits 100 ahead of it and whose trace runs
+	// along the blade from 80 to 120 ahead; targets stand on the x axis in its path.
+	struct FArena
+	{
+		FTestWorld World;
+		TArray<FString> Journal;
+		TArray<FVector> FieldLocations;
+		AWielderDummy* Wielder = nullptr;
+		AWeapon* Weapon = nullptr;
+
+		explicit FArena(FName WielderTag)
+		{
+			GArena = this;
+			Wielder = World.Spawn<AWielderDummy>(AWielderDummy::StaticClass(), FVector(3.0, 0.0, 0.0));
+			if (!WielderTag.IsNone())
+			{
+				Wielder->Tags.Add(WielderTag);
+			}
+			Weapon = World.Spawn<AWeapon>(WeaponBlueprint());
+			Weapon->GetWeaponBox()->SetBoxExtent(FVector(20.0, 20.0, 20.0));
+			Weapon->GetWeaponBox()->SetRelativeLocation(FVector(100.0, 0.0, 0.0));
+			(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceStart")))->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
+			(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceEnd")))->SetRelativeLocation(FVector(120.0, 0.0, 0.0));
+			Weapon->Equip(Wielder->GetMesh(), FName(TEXT("Primary_Weapon")), Wielder, Wielder);
+			Wielder->EquippedWeapon = Weapon;
+		}
+
+		~FArena() { GArena = nullptr; }
+
+		template <class T>
+		T* Target(UClass* Class, const TCHAR* Label, FName Tag, double X)
+		{
+			T* Target = World.Spawn<T>(Class, FVector(X, 0.0, Weapon->GetActorLocation().Z));
+			Target->Label = Label;
+			Target->Journal = &Journal;
+			if (!Tag.IsNone())
+			{
+				Target->Tags.Add(Tag);
+			}
+			return Target;
+		}
+
+		void Swing(double ToX)
+		{
+			const FVector From = Wielder->GetActorLocation();
+			const double Step = ToX > From.X ? 10.0 : -10.0;
+			for (double X = From.X + Step; Step > 0.0 ? X <= ToX : X >= ToX; X += Step)
+			{
+				Wielder->SetActorLocation(FVector(X, From.Y, From.Z));
+			}
+		}
+	};
+
+	UClass* WeaponBlueprint()
+	{
+		static UBlueprintGeneratedClass* Blueprint = [] {
+			UBlueprintGeneratedClass* Class =
+				UBlueprintGeneratedClass::Create(ContentPackage(TEXT("BP_Weapon")), FName(TEXT("BP_Weapon_C")), AWeapon::StaticClass());
+			UFunction* Signature = AWeapon::StaticClass()->FindFunctionByName(FName(TEXT("CreateFields")));
+			Class->OverrideEvent(FName(TEXT("CreateFields")), [Signature](UObject*, void* Parms) {
+				const FVector& Location = *Signature->FindPropertyByName(FName(TEXT("FieldLocation")))->ContainerPtrToValuePtr<FVector>(Parms);
+				if (GArena)
+				{
+					GArena->Journal.Add(TEXT("Fields"));
+					GArena->FieldLocations.Add(Location);
+				}
+			});
+			return Class;
+		}();
+		return Blueprint;
+	}
+
+	// A damage target whose hit interface is content's only: its own GetHit body writes "BP GetHit".
+	UClass* BlueprintOnlyTarget()
+	{
+		static UBlueprintGeneratedClass* Blueprint = [] {
+			UBlueprintGeneratedClass* Class = UBlueprintGeneratedClass::Create(
+				ContentPackage(TEXT("BP_Crate")), FName(TEXT("BP_Crate_C")), ADamageDummy::StaticClass());
+			Class->AddBlueprintInterface(UHitInterface::StaticClass());
+			Class->OverrideEvent(FName(TEXT("GetHit")), [](UObject* Self, void*) {
+				ADamageDummy* Dummy = static_cast<ADamageDummy*>(Self);
+				Dummy->Journal->Add(FString(TEXT("BP GetHit ")) + Dummy->Label);
+			});
+			return Class;
+		}();
+		return Blueprint;
+	}
+}
+
+TEST(Weapon, StrikesEachEnemyOncePerWindowAndAgainAfterTheSwitch)
+{
+	FArena Arena(PlayerTag);
+	AHitDummy* A = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("A"), EnemyTag, 400.0);
+	AHitDummy* B = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), EnemyTag, 700.0);
+	Arena.World.BeginPlay();
+
+	Arena.Swing(900.0);
+	EXPECT_TRUE(Arena.Journal.IsEmpty()) << "the box has no collision until the wielder switches it on";
+	Arena.Swing(3.0);
+
+	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Arena.Swing(900.0);
+	const TArray<FString> OneStrikeEach = {TEXT("Fields"), TEXT("Damage A 25"), TEXT("GetHit A"), TEXT("Fields"), TEXT("Damage B 25"),
+		TEXT("GetHit B")};
+	EXPECT_EQ(Arena.Journal, OneStrikeEach);
+	ASSERT_EQ(Arena.FieldLocations.Num(), 2);
+	EXPECT_EQ(Arena.FieldLocations[0], A->LastImpactPoint) << "fields go off where the blade meets the target";
+	EXPECT_EQ(Arena.FieldLocations[1], B->LastImpactPoint);
+	EXPECT_NEAR(A->LastImpactPoint.X, 370.0, 0.5) << A->LastImpactPoint;
+	EXPECT_NEAR(B->LastImpactPoint.X, 670.0, 0.5) << B->LastImpactPoint;
+	EXPECT_EQ(A->LastHitter, Arena.Wielder);
+	EXPECT_EQ(B->LastDamageCauser, Arena.Weapon);
+
+	Arena.Swing(3.0);
+	EXPECT_EQ(Arena.Journal, OneStrikeEach) << "swinging back in the same window strikes nobody again";
+
+	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::NoCollision);
+	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Arena.Swing(900.0);
+	TArray<FString> TwoWindows = OneStrikeEach;
+	TwoWindows.Append(OneStrikeEach);
+	EXPECT_EQ(Arena.Journal, TwoWindows);
+}
+
+TEST(Weapon, SideAndTraceRules)
+{
+	enum class EFirst
+	{
+		Native,
+		BlueprintOnly
+	};
+	struct FCase
+	{
+		const char* Label;
+		FName WielderTag;
+		FName FirstTag;
+		EFirst First;
+		float AttackDamage;
+		bool bOwnerless;
+		bool bSelfBlocksVisibility;
+		bool bOwnSideBlockerOnPath;
+		TArray<FString> Expected;
+	};
+	// A is overlapped first, then B, which carries no tag and implements the interface natively.
+	const TArray<FString> StrikeB = {TEXT("Fields"), TEXT("Damage B 25"), TEXT("GetHit B")};
+	const TArray<FString> StrikeBoth = {TEXT("Fields"), TEXT("Damage A 25"), TEXT("GetHit A"), TEXT("Fields"), TEXT("Damage B 25"),
+		TEXT("GetHit B")};
+	const FName None;
+	const FCase Cases[] = {
+		{"overlapping the wielder's own tag traces nothing", PlayerTag, PlayerTag, EFirst::Native, 25.f, false, false, false, StrikeB},
+		{"enemies do not strike enemies", EnemyTag, EnemyTag, EFirst::Native, 25.f, false, false, false, StrikeB},
+		{"an untagged actor is of the other side", PlayerTag, None, EFirst::Native, 25.f, false, false, false, StrikeBoth},
+		{"an untagged wielder strikes a player", None, PlayerTag, EFirst::Native, 25.f, false, false, false, StrikeBoth},
+		{"an untagged wielder strikes an enemy", None, EnemyTag, EFirst::Native, 25.f, false, false, false, StrikeBoth},
+		{"no damage applied at 0, GetHit still called", PlayerTag, EnemyTag, EFirst::Native, 0.f, false, false, false,
+			{TEXT("Fields"), TEXT("GetHit A"), TEXT("Fields"), TEXT("GetHit B")}},
+		{"a Blueprint-only implementer is damaged but gets no GetHit", PlayerTag, EnemyTag, EFirst::BlueprintOnly, 25.f, false, false,
+			false, {TEXT("Fields"), TEXT("Damage A 25"), TEXT("Fields"), TEXT("Damage B 25"), TEXT("GetHit B")}},
+		{"a weapon without an owner ignores every overlap", PlayerTag, EnemyTag, EFirst::Native, 25.f, true, false, false, {}},
+		{"the weapon and its owner are never hit, though they block Visibility", PlayerTag, EnemyTag, EFirst::Native, 25.f, false, true,
+			false, StrikeBoth},
+		{"an own-side actor on the path gets fields only, then is skipped", PlayerTag, None, EFirst::Native, 25.f, false, false, true,
+			{TEXT("Fields"), TEXT("Fields"), TEXT("Damage B 25"), TEXT("GetHit B")}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		FArena Arena(Case.WielderTag);
+		Arena.Wielder->AttackDamage = Case.AttackDamage;
+		UClass* FirstClass = Case.First == EFirst::Native ? AHitDummy::StaticClass() : BlueprintOnlyTarget();
+		Arena.Target<ADamageDummy>(FirstClass, TEXT("A"), Case.FirstTag, 400.0);
+		Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), None, 700.0);
+		if (Case.bOwnerless)
+		{
+			Arena.Weapon->SetOwner(nullptr);
+		}
+		if (Case.bSelfBlocksVisibility)
+		{
+			// Both sit where the trace starts.
+			Arena.Weapon->GetWeaponBox()->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+			Arena.Wielder->Guard->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+		}
+		if (Case.bOwnSideBlockerOnPath)
+		{
+			// A long wall of the wielder's side under both targets that raises no overlaps of its own: every
+			// trace of the swing starts inside it.
+			ADamageDummy* Wall = Arena.Target<ADamageDummy>(ADamageDummy::StaticClass(), TEXT("Wall"), Case.WielderTag, 550.0);
+			Wall->Body->SetBoxExtent(FVector(250.0, 10.0, 10.0));
+			Wall->Body->SetGenerateOverlapEvents(false);
+		}
+		Arena.World.BeginPlay();
+
+		Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
+		Arena.Swing(900.0);
+		EXPECT_EQ(Arena.Journal, Case.Expected);
+	}
+}
+
+TEST(Item, MotionHelpersFollowTheSummedFrameTimes)
+{
+	FTestWorld World;
+	AItemProbe* Item = World.Spawn<AItemProbe>();
+	World.BeginPlay();
+
+	World.StepSeconds(0.5);
+	World.StepSeconds(0.25);
+	const float* RunningTime = PropertyOf<float>(Item, TEXT("RunningTime"));
+	ASSERT_NE(RunningTime, nullptr);
+	EXPECT_NEAR(*RunningTime, 0.75f, 1e-5f);
+	EXPECT_NEAR(Item->TransformedSin(), -0.1429f, 1e-4f);
+	EXPECT_NEAR(Item->TransformedCos(), -0.2051f, 1e-4f);
+
+	*PropertyOf<float>(Item, TEXT("Amplitude")) = 2.f;
+	*PropertyOf<float>(Item, TEXT("TimeConstant")) = 1.f;
+	EXPECT_NEAR(Item->TransformedSin(), 2.f * FMath::Sin(0.75f), 1e-4f);
+	EXPECT_NEAR(Item->TransformedCos(), 2.f * FMath::Cos(0.75f), 1e-4f);
+}
