@@ -3,7 +3,6 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/TimerHandle.h"
-#include "UObject/WeakObjectPtr.h"
 #include <memory>
 #include <type_traits>
 
@@ -38,17 +37,17 @@ public:
 	void SetTimer(FTimerHandle& InOutHandle, UserClass* InObj, void (std::type_identity_t<UserClass>::*InTimerMethod)(), float InRate,
 		bool InbLoop = false, float InFirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), AsWeakObject(InObj), InRate, InbLoop, InFirstDelay);
+		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
 	}
 	template <class UserClass>
 	void SetTimer(FTimerHandle& InOutHandle, const UserClass* InObj, void (std::type_identity_t<UserClass>::*InTimerMethod)() const,
 		float InRate, bool InbLoop = false, float InFirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), AsWeakObject(InObj), InRate, InbLoop, InFirstDelay);
+		InternalSetTimer(InOutHandle, FTimerDelegate::CreateUObject(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
 	}
 	void SetTimer(FTimerHandle& InOutHandle, FTimerDelegate const& InDelegate, float InRate, bool InbLoop, float InFirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, FTimerDelegate(InDelegate), FWeakObjectPtr(), InRate, InbLoop, InFirstDelay);
+		InternalSetTimer(InOutHandle, FTimerDelegate(InDelegate), InRate, InbLoop, InFirstDelay);
 	}
 
 	// Removes the timer and invalidates the handle.
@@ -78,9 +77,6 @@ private:
 	struct FTimerData
 	{
 		FTimerDelegate Delegate;
-		// The object a timer set with an object and method was set for: read before the delegate, so a
-		// collected object is never touched.
-		FWeakObjectPtr BoundObject;
 		const void* ObjectKey = nullptr;
 		double ExpireTime = 0.0;
 		// The handle serial; 0 while the slot is free.
@@ -90,7 +86,6 @@ private:
 		int32 PrevForObject = INDEX_NONE;
 		int32 NextForObject = INDEX_NONE;
 		bool bLoop = false;
-		bool bHasBoundObject = false;
 		// Cleared from its own call: the slot is freed once the call returns.
 		bool bRemovedWhileExecuting = false;
 		ETimerStatus Status = ETimerStatus::Free;
@@ -109,20 +104,7 @@ private:
 		int32 Slot;
 	};
 
-	template <class UserClass>
-	static FWeakObjectPtr AsWeakObject(const UserClass* InObj)
-	{
-		if constexpr (std::is_base_of_v<UObject, UserClass>)
-		{
-			return FWeakObjectPtr(InObj);
-		}
-		else
-		{
-			return FWeakObjectPtr();
-		}
-	}
-
-	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, const FWeakObjectPtr& InBoundObject, float InRate, bool InbLoop,
+	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, float InRate, bool InbLoop,
 		float InFirstDelay);
 	static constexpr int32 SlotsPerBlockLog2 = 8;
 	static constexpr int32 SlotsPerBlock = 1 << SlotsPerBlockLog2;

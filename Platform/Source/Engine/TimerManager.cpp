@@ -119,8 +119,6 @@ void FTimerManager::FreeSlot(int32 Slot)
 {
 	FTimerData& Timer = SlotAt(Slot);
 	Timer.Delegate.Unbind();
-	Timer.BoundObject.Reset();
-	Timer.bHasBoundObject = false;
 	Timer.ObjectKey = nullptr;
 	Timer.Serial = 0;
 	Timer.bRemovedWhileExecuting = false;
@@ -149,14 +147,11 @@ const FTimerManager::FTimerData* FTimerManager::FindTimer(FTimerHandle InHandle)
 
 bool FTimerManager::IsTimerBound(const FTimerData& Timer) const
 {
-	if (Timer.bHasBoundObject && !Timer.BoundObject.Get())
-	{
-		return false;
-	}
+	// An object binding holds its object weakly: a collected object reads as unbound, never touched.
 	return Timer.Delegate.IsBound();
 }
 
-void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, const FWeakObjectPtr& InBoundObject, float InRate,
+void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, float InRate,
 	bool InbLoop, float InFirstDelay)
 {
 	ClearTimer(InOutHandle);
@@ -167,8 +162,6 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&&
 	const int32 Slot = AllocateSlot();
 	FTimerData& Timer = SlotAt(Slot);
 	Timer.Delegate = MoveTemp(InDelegate);
-	Timer.BoundObject = InBoundObject;
-	Timer.bHasBoundObject = !InBoundObject.IsExplicitlyNull();
 	Timer.ObjectKey = Timer.Delegate.GetObjectForTimerManager();
 	Timer.Rate = InRate;
 	Timer.bLoop = InbLoop;
