@@ -373,6 +373,7 @@ namespace
 		std::vector<std::string> RegisteredClasses;
 		std::vector<std::string> RegisteredStructs;
 		std::vector<std::string> RegisteredEnums;
+		std::vector<std::string> RegisteredDelegates;
 
 		const FClassDecl* FindNativeInterface(const FClassDecl& Interface) const
 		{
@@ -531,10 +532,7 @@ namespace
 				<< (Delegate.bMulticast ? " | FUNC_MulticastDelegate" : "") << ", "
 				<< (Delegate.Params.empty() ? "0, 1" : "static_cast<int32>(sizeof(" + Parms + ")), static_cast<int32>(alignof(" + Parms + "))")
 				<< ", &" << Build << "});\n\treturn Signature;\n}\n\n";
-			// The registration queues struct functions; this one builds the signature and names no struct.
-			const std::string Register = "Z_Register_" + Delegate.Name + "__DelegateSignature";
-			Cpp << "static UScriptStruct* " << Register << "()\n{\n\t" << Construct << "();\n\treturn nullptr;\n}\n\n";
-			RegisteredStructs.push_back("&" + Register);
+			RegisteredDelegates.push_back("&" + Construct);
 		}
 
 		void WriteFunctionRegistration(const std::string& ClassName, const FFunctionDecl& Function, const std::string& Thunk, bool bInInterface)
@@ -887,12 +885,17 @@ namespace
 
 		void WriteRegistration()
 		{
-			if (RegisteredClasses.empty() && RegisteredStructs.empty() && RegisteredEnums.empty())
+			if (RegisteredClasses.empty() && RegisteredStructs.empty() && RegisteredEnums.empty() && RegisteredDelegates.empty())
 			{
 				return;
 			}
 			Cpp << "static UECodeGen::FRegisterCompiledInInfo Z_CompiledInDeferFile_" << FileId << "(" << Quote(Module.PackageName) << ",\n\t"
-				<< List(RegisteredClasses) << ",\n\t" << List(RegisteredStructs) << ",\n\t" << List(RegisteredEnums) << ");\n";
+				<< List(RegisteredClasses) << ",\n\t" << List(RegisteredStructs) << ",\n\t" << List(RegisteredEnums);
+			if (!RegisteredDelegates.empty())
+			{
+				Cpp << ",\n\t" << List(RegisteredDelegates);
+			}
+			Cpp << ");\n";
 		}
 	};
 }

@@ -275,13 +275,15 @@ namespace UECodeGen
 		UScriptStruct* (*SuperFunc)(), const FPropertyValueOps& Ops, FStructBuildFunc Build);
 
 	using FEnumFunc = UEnum* (*)();
+	using FDelegateSignatureFunc = UFunction* (*)();
 	using FStructFunc = UScriptStruct* (*)();
 
 	// One generated source's types, queued at static initialisation for the engine to build at start-up.
 	struct COREUOBJECT_API FRegisterCompiledInInfo
 	{
 		FRegisterCompiledInInfo(const TCHAR* PackageName, std::initializer_list<FClassFunc> Classes,
-			std::initializer_list<FStructFunc> Structs, std::initializer_list<FEnumFunc> Enums);
+			std::initializer_list<FStructFunc> Structs, std::initializer_list<FEnumFunc> Enums,
+			std::initializer_list<FDelegateSignatureFunc> DelegateSignatures = {});
 	};
 
 	// The natively implemented interface I of class C, as an offset from the object's address.

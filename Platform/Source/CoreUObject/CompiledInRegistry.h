@@ -16,6 +16,7 @@ public:
 		std::vector<UECodeGen::FClassFunc> Classes;
 		std::vector<UECodeGen::FStructFunc> Structs;
 		std::vector<UECodeGen::FEnumFunc> Enums;
+		std::vector<UECodeGen::FDelegateSignatureFunc> DelegateSignatures;
 	};
 
 	void Queue(FQueued&& Entry) { Pending.push_back(MoveTemp(Entry)); }

@@ -126,9 +126,10 @@ namespace UECodeGen
 	}
 
 	FRegisterCompiledInInfo::FRegisterCompiledInInfo(const TCHAR* PackageName, std::initializer_list<FClassFunc> Classes,
-		std::initializer_list<FStructFunc> Structs, std::initializer_list<FEnumFunc> Enums)
+		std::initializer_list<FStructFunc> Structs, std::initializer_list<FEnumFunc> Enums,
+		std::initializer_list<FDelegateSignatureFunc> DelegateSignatures)
 	{
-		FCompiledInRegistry::Get().Queue(FCompiledInRegistry::FQueued{PackageName, Classes, Structs, Enums});
+		FCompiledInRegistry::Get().Queue(FCompiledInRegistry::FQueued{PackageName, Classes, Structs, Enums, DelegateSignatures});
 	}
 }
 
@@ -200,6 +201,10 @@ void FCompiledInRegistry::ProcessPending()
 			for (UECodeGen::FStructFunc StructFunc : Entry.Structs)
 			{
 				StructFunc();
+			}
+			for (UECodeGen::FDelegateSignatureFunc SignatureFunc : Entry.DelegateSignatures)
+			{
+				SignatureFunc();
 			}
 			for (UECodeGen::FClassFunc ClassFunc : Entry.Classes)
 			{

@@ -25,12 +25,6 @@ UFunction* Z_Construct_UDelegateFunction_FOnGoldenChanged__DelegateSignature()
 	return Signature;
 }
 
-static UScriptStruct* Z_Register_FOnGoldenChanged__DelegateSignature()
-{
-	Z_Construct_UDelegateFunction_FOnGoldenChanged__DelegateSignature();
-	return nullptr;
-}
-
 struct Z_Parms_FOnGoldenPicked__DelegateSignature
 {
 	FString Name{};
@@ -48,12 +42,6 @@ UFunction* Z_Construct_UDelegateFunction_FOnGoldenPicked__DelegateSignature()
 	return Signature;
 }
 
-static UScriptStruct* Z_Register_FOnGoldenPicked__DelegateSignature()
-{
-	Z_Construct_UDelegateFunction_FOnGoldenPicked__DelegateSignature();
-	return nullptr;
-}
-
 static void Z_Build_FOnGoldenDone__DelegateSignature(UECodeGen::FFunctionBuilder& B)
 {
 	(void)B;
@@ -63,12 +51,6 @@ UFunction* Z_Construct_UDelegateFunction_FOnGoldenDone__DelegateSignature()
 {
 	static UFunction* const Signature = UECodeGen::ConstructDelegateSignature({TEXT("/Script/Golden"), TEXT("OnGoldenDone__DelegateSignature"), FUNC_Public | FUNC_Delegate | FUNC_MulticastDelegate, 0, 1, &Z_Build_FOnGoldenDone__DelegateSignature});
 	return Signature;
-}
-
-static UScriptStruct* Z_Register_FOnGoldenDone__DelegateSignature()
-{
-	Z_Construct_UDelegateFunction_FOnGoldenDone__DelegateSignature();
-	return nullptr;
 }
 
 template <>
@@ -140,5 +122,6 @@ UScriptStruct* FGoldenPoint::StaticStruct()
 
 static UECodeGen::FRegisterCompiledInInfo Z_CompiledInDeferFile_FID_Golden_GoldenTypes_h(TEXT("/Script/Golden"),
 	{},
-	{&Z_Register_FOnGoldenChanged__DelegateSignature, &Z_Register_FOnGoldenPicked__DelegateSignature, &Z_Register_FOnGoldenDone__DelegateSignature, &FGoldenPoint::StaticStruct},
-	{&Z_Construct_UEnum_Golden_EGoldenMode, &Z_Construct_UEnum_Golden_EGoldenLegacy, &Z_Construct_UEnum_Golden_EGoldenPlain});
+	{&FGoldenPoint::StaticStruct},
+	{&Z_Construct_UEnum_Golden_EGoldenMode, &Z_Construct_UEnum_Golden_EGoldenLegacy, &Z_Construct_UEnum_Golden_EGoldenPlain},
+	{&Z_Construct_UDelegateFunction_FOnGoldenChanged__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenPicked__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenDone__DelegateSignature});
