@@ -1,0 +1,3 @@
+#include "GeometryCollection/GeometryCollectionObject.h"
+
+UGeometryCollection::UGeometryCollection() = default;

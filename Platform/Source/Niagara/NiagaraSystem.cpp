@@ -1,0 +1,3 @@
+#include "NiagaraSystem.h"
+
+UNiagaraSystem::UNiagaraSystem() = default;
