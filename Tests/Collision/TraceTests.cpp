@@ -1,4 +1,5 @@
 #include "CollisionFixtures.h"
+#include "Components/CapsuleComponent.h"
 #include "CorePrinters.h"
 #include "Engine/World.h"
 #include "Kismet/KismetSystemLibrary.h"
@@ -133,6 +134,98 @@ TEST(Trace, LineTracesMapTraceTypesToChannelsAndIgnoreSelf)
 	EXPECT_EQ(Hit.GetActor(), Wall) << "TraceTypeQuery2 is the camera channel, which only the wall blocks";
 	EXPECT_NEAR(Hit.Time, 250.0 / 900.0, 1e-4);
 	EXPECT_TRUE(Hit.ImpactNormal.Equals(FVector(-1.0, 0.0, 0.0), 1e-3));
+}
+
+TEST(Trace, ALineStartingInsideABlockerReportsItWhereItStarts)
+{
+	FTestWorld World;
+	// One lane along x for each shape, all ending at a wall whose face is at x = 450.
+	AOverlapBoxActor* Wall = SpawnBlocker(World, FVector(500.0, 600.0, 0.0));
+	Wall->Box->SetBoxExtent(FVector(50.0, 1000.0, 100.0));
+	AOverlapBoxActor* Box = SpawnBlocker(World, FVector(0.0, 0.0, 0.0));
+	AOverlapBoxActor* TurnedBox = SpawnBlocker(World, FVector(0.0, 300.0, 0.0));
+	TurnedBox->SetActorRotation(FRotator(0.0, 45.0, 0.0));
+	AArmedActor* Armed = World.Spawn<AArmedActor>(AArmedActor::StaticClass(), FVector(0.0, 600.0, 0.0));
+	AOverlapBoxActor* CapsuleHolder = World.Spawn<AOverlapBoxActor>(AOverlapBoxActor::StaticClass(), FVector(0.0, 900.0, 0.0));
+	CapsuleHolder->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	UCapsuleComponent* Capsule = NewObject<UCapsuleComponent>(CapsuleHolder);
+	Capsule->InitCapsuleSize(30.f, 80.f);
+	Capsule->SetupAttachment(CapsuleHolder->GetRootComponent());
+	Capsule->RegisterComponent();
+	World.Spawn<AOverlapBoxActor>(AOverlapBoxActor::StaticClass(), FVector(0.0, 1200.0, 0.0));
+
+	enum class EIgnore
+	{
+		Nothing,
+		Actor,
+		Component
+	};
+	struct FCase
+	{
+		const char* Label;
+		FVector Start;
+		FVector End;
+		EIgnore Ignore;
+		// Null when the line should pass on to the wall.
+		UPrimitiveComponent* StartsInside;
+	};
+	const FCase Cases[] = {
+		{"inside a box, leaving aslant", FVector(10.0, 0.0, 0.0), FVector(310.0, 400.0, 0.0), EIgnore::Nothing, Box->Box},
+		{"inside a turned box, beyond where its faces would be unturned", FVector(60.0, 300.0, 0.0), FVector(1000.0, 300.0, 0.0),
+			EIgnore::Nothing, TurnedBox->Box},
+		{"inside a sphere", FVector(210.0, 600.0, 0.0), FVector(1000.0, 600.0, 0.0), EIgnore::Nothing, Armed->Reach},
+		{"at a capsule's centre, on its axis", FVector(0.0, 900.0, 0.0), FVector(1000.0, 900.0, 0.0), EIgnore::Nothing, Capsule},
+		{"inside a capsule's rounded end", FVector(20.0, 900.0, 70.0), FVector(1000.0, 900.0, 70.0), EIgnore::Nothing, Capsule},
+		// 33 from the centre of the end's half sphere, of radius 30, yet within the capsule's bounds.
+		{"beside a capsule's rounded end", FVector(25.0, 900.0, 72.0), FVector(1000.0, 900.0, 72.0), EIgnore::Nothing, nullptr},
+		{"inside a shape that only overlaps the channel", FVector(0.0, 1200.0, 0.0), FVector(1000.0, 1200.0, 0.0), EIgnore::Nothing,
+			nullptr},
+		{"inside an ignored actor", FVector(10.0, 0.0, 0.0), FVector(1000.0, 0.0, 0.0), EIgnore::Actor, nullptr},
+		{"inside an ignored component", FVector(10.0, 0.0, 0.0), FVector(1000.0, 0.0, 0.0), EIgnore::Component, nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		FCollisionQueryParams Params;
+		if (Case.Ignore == EIgnore::Actor)
+		{
+			Params.AddIgnoredActor(Box);
+		}
+		else if (Case.Ignore == EIgnore::Component)
+		{
+			Params.AddIgnoredComponent(Box->Box);
+		}
+		FHitResult Hit;
+		ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, Case.Start, Case.End, ECC_Visibility, Params));
+		EXPECT_TRUE(Hit.bBlockingHit);
+		if (!Case.StartsInside)
+		{
+			EXPECT_EQ(Hit.GetComponent(), Wall->Box);
+			EXPECT_FALSE(Hit.bStartPenetrating);
+			EXPECT_NEAR(Hit.ImpactPoint.X, 450.0, Tolerance);
+			continue;
+		}
+		EXPECT_EQ(Hit.GetComponent(), Case.StartsInside);
+		EXPECT_TRUE(Hit.bStartPenetrating);
+		EXPECT_FALSE(Hit.IsValidBlockingHit());
+		EXPECT_EQ(Hit.Time, 0.f);
+		EXPECT_EQ(Hit.Distance, 0.f);
+		EXPECT_EQ(Hit.Location, Case.Start);
+		EXPECT_EQ(Hit.ImpactPoint, Case.Start);
+		const FVector Back = -(Case.End - Case.Start).GetSafeNormal();
+		EXPECT_TRUE(Hit.Normal.Equals(Back, 1e-6)) << Hit.Normal;
+		EXPECT_TRUE(Hit.ImpactNormal.Equals(Back, 1e-6)) << Hit.ImpactNormal;
+	}
+
+	// The same through the Blueprint library, whose list of actors to ignore may hold empty entries.
+	FHitResult Hit;
+	ASSERT_TRUE(UKismetSystemLibrary::LineTraceSingle(World.Get(), FVector(10.0, 0.0, 0.0), FVector(1000.0, 0.0, 0.0), TraceTypeQuery1,
+		false, {nullptr}, EDrawDebugTrace::None, Hit, true));
+	EXPECT_EQ(Hit.GetActor(), Box);
+	EXPECT_TRUE(Hit.bStartPenetrating);
+	ASSERT_TRUE(UKismetSystemLibrary::LineTraceSingle(World.Get(), FVector(10.0, 0.0, 0.0), FVector(1000.0, 0.0, 0.0), TraceTypeQuery1,
+		false, {nullptr, Box}, EDrawDebugTrace::None, Hit, true));
+	EXPECT_EQ(Hit.GetActor(), Wall);
 }
 
 TEST(Trace, OverlapMultiFindsOverlappersAndBlockers)

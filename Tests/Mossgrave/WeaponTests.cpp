@@ -1,10 +1,12 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "CorePrinters.h"
 #include "Engine/BlueprintGeneratedClass.h"
+#include "GameFramework/PlayerController.h"
 #include "Items/Weapon.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "UObject/WeakObjectPtr.h"
 #include "WeaponTargets.h"
 #include "WorldTestSupport.h"
 #include <gtest/gtest.h>
@@ -138,6 +140,8 @@ TEST(Weapon, StrikesEachEnemyOncePerWindowAndAgainAfterTheSwitch)
 	FArena Arena(PlayerTag);
 	AHitDummy* A = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("A"), EnemyTag, 400.0);
 	AHitDummy* B = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), EnemyTag, 700.0);
+	APlayerController* Controller = Arena.World.Spawn<APlayerController>();
+	Controller->Possess(Arena.Wielder);
 	Arena.World.BeginPlay();
 
 	Arena.Swing(900.0);
@@ -156,16 +160,42 @@ TEST(Weapon, StrikesEachEnemyOncePerWindowAndAgainAfterTheSwitch)
 	EXPECT_NEAR(B->LastImpactPoint.X, 670.0, 0.5) << B->LastImpactPoint;
 	EXPECT_EQ(A->LastHitter, Arena.Wielder);
 	EXPECT_EQ(B->LastDamageCauser, Arena.Weapon);
+	EXPECT_EQ(B->LastEventInstigator, Controller) << "the controller of the weapon's instigator";
 
 	Arena.Swing(3.0);
 	EXPECT_EQ(Arena.Journal, OneStrikeEach) << "swinging back in the same window strikes nobody again";
 
+	Arena.Weapon->SetInstigator(nullptr);
 	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::NoCollision);
 	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
 	Arena.Swing(900.0);
 	TArray<FString> TwoWindows = OneStrikeEach;
 	TwoWindows.Append(OneStrikeEach);
 	EXPECT_EQ(Arena.Journal, TwoWindows);
+	EXPECT_EQ(B->LastEventInstigator, nullptr) << "a weapon without an instigator damages with no event instigator";
+}
+
+TEST(Weapon, AStruckActorCollectedWithinTheWindowLeavesNoEntryBehind)
+{
+	FArena Arena(PlayerTag);
+	AHitDummy* A = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("A"), EnemyTag, 400.0);
+	Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), EnemyTag, 700.0);
+	Arena.World.BeginPlay();
+
+	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Arena.Swing(500.0);
+	const FWeakObjectPtr WeakA(A);
+	A->Destroy();
+	CollectGarbage();
+	ASSERT_EQ(WeakA.Get(true), nullptr) << "A is freed";
+	ASSERT_EQ(Arena.Weapon->IgnoreActors.Num(), 1);
+	EXPECT_EQ(Arena.Weapon->IgnoreActors[0], nullptr) << "the collector clears A's entry";
+
+	// B's overlap traces while A's entry is still in the list.
+	Arena.Swing(900.0);
+	const TArray<FString> Expected = {TEXT("Fields"), TEXT("Damage A 25"), TEXT("GetHit A"), TEXT("Fields"), TEXT("Damage B 25"),
+		TEXT("GetHit B")};
+	EXPECT_EQ(Arena.Journal, Expected);
 }
 
 TEST(Weapon, SideAndTraceRules)

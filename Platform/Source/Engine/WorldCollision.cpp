@@ -65,33 +65,40 @@ bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, cons
 	const bool bIsLine = CollisionShape.IsNearlyZero();
 	const FCollisionShape Shape = bIsLine ? FCollisionShape() : CollisionShape;
 
-	// Bullet's casts miss what the shape starts inside, and a sweep of no length casts nothing.
-	if (!bIsLine)
+	// Bullet's casts and rays miss what they start inside, and a sweep of no length casts nothing.
+	TArray<FPhysOverlap> Overlaps;
+	PhysicsScene->OverlapShape(Shape, Start, Rot, Blockers, Overlaps);
+	const FPhysOverlap* Deepest = nullptr;
+	for (const FPhysOverlap& Overlap : Overlaps)
 	{
-		TArray<FPhysOverlap> Overlaps;
-		PhysicsScene->OverlapShape(Shape, Start, Rot, Blockers, Overlaps);
-		const FPhysOverlap* Deepest = nullptr;
-		for (const FPhysOverlap& Overlap : Overlaps)
+		if (!Deepest || Overlap.PenetrationDepth > Deepest->PenetrationDepth)
 		{
-			if (!Deepest || Overlap.PenetrationDepth > Deepest->PenetrationDepth)
-			{
-				Deepest = &Overlap;
-			}
+			Deepest = &Overlap;
 		}
-		if (Deepest)
+	}
+	if (Deepest)
+	{
+		OutHit.bBlockingHit = true;
+		OutHit.bStartPenetrating = true;
+		OutHit.Time = 0.f;
+		OutHit.Distance = 0.f;
+		OutHit.Location = Start;
+		if (bIsLine)
 		{
-			OutHit.bBlockingHit = true;
-			OutHit.bStartPenetrating = true;
-			OutHit.Time = 0.f;
-			OutHit.Distance = 0.f;
-			OutHit.Location = Start;
+			// A ray has no volume to push out: it is met where it starts, facing back along itself.
+			OutHit.ImpactPoint = Start;
+			OutHit.Normal = -(End - Start).GetSafeNormal();
+			OutHit.ImpactNormal = OutHit.Normal;
+		}
+		else
+		{
 			OutHit.ImpactPoint = Deepest->Point;
 			OutHit.Normal = Deepest->Normal;
 			OutHit.ImpactNormal = Deepest->Normal;
 			OutHit.PenetrationDepth = Deepest->PenetrationDepth;
-			FillComponent(OutHit, Deepest->UserData);
-			return true;
 		}
+		FillComponent(OutHit, Deepest->UserData);
+		return true;
 	}
 
 	FPhysSweepHit Hit;

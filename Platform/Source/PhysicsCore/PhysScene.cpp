@@ -112,6 +112,98 @@ namespace
 		TArray<FPhysOverlap>& Overlaps;
 	};
 
+	// The shortest way out of a sphere, or of a capsule around its core segment, for a point at FromCore
+	// from the nearest point of the core. At the core itself every way is as short: Fallback is taken.
+	bool FindWayOutOfRound(const btVector3& FromCore, btScalar Radius, const btVector3& Fallback, btVector3& OutNormal, btScalar& OutDepth)
+	{
+		const btScalar Distance = FromCore.length();
+		if (Distance >= Radius)
+		{
+			return false;
+		}
+		OutNormal = Distance > SIMD_EPSILON ? FromCore / Distance : Fallback;
+		OutDepth = Radius - Distance;
+		return true;
+	}
+
+	// Whether a point, in the shape's own frame, lies inside the shape (not on its surface, which rays
+	// report themselves), and the shortest way out: the direction in that frame and the distance.
+	bool FindWayOut(const btCollisionShape& Shape, const btVector3& Point, btVector3& OutNormal, btScalar& OutDepth)
+	{
+		switch (Shape.getShapeType())
+		{
+		case BOX_SHAPE_PROXYTYPE:
+		{
+			const btVector3 Extent = static_cast<const btBoxShape&>(Shape).getHalfExtentsWithMargin();
+			int NearestAxis = 0;
+			OutDepth = BT_LARGE_FLOAT;
+			for (int Axis = 0; Axis < 3; ++Axis)
+			{
+				const btScalar Room = Extent[Axis] - btFabs(Point[Axis]);
+				if (Room <= 0.f)
+				{
+					return false;
+				}
+				if (Room < OutDepth)
+				{
+					OutDepth = Room;
+					NearestAxis = Axis;
+				}
+			}
+			OutNormal = btVector3(0.f, 0.f, 0.f);
+			OutNormal[NearestAxis] = Point[NearestAxis] < 0.f ? -1.f : 1.f;
+			return true;
+		}
+		case SPHERE_SHAPE_PROXYTYPE:
+			return FindWayOutOfRound(Point, static_cast<const btSphereShape&>(Shape).getRadius(), btVector3(0.f, 0.f, 1.f), OutNormal, OutDepth);
+		case CAPSULE_SHAPE_PROXYTYPE:
+		{
+			const btCapsuleShapeZ& Capsule = static_cast<const btCapsuleShapeZ&>(Shape);
+			const btScalar CoreHalfLength = Capsule.getHalfHeight();
+			const btVector3 Core(0.f, 0.f, btMax(-CoreHalfLength, btMin(Point.z(), CoreHalfLength)));
+			return FindWayOutOfRound(Point - Core, Capsule.getRadius(), btVector3(1.f, 0.f, 0.f), OutNormal, OutDepth);
+		}
+		default:
+			return false;
+		}
+	}
+
+	// Of the bodies whose bounds hold a point, those that hold it inside their surfaces.
+	struct FPointCollector : btBroadphaseAabbCallback
+	{
+		FPointCollector(const FVector& InLocation, const FPhysQueryFilter& InFilter, TArray<FPhysOverlap>& InOverlaps)
+			: Location(InLocation)
+			, Filter(InFilter)
+			, Overlaps(InOverlaps)
+		{
+		}
+
+		bool process(const btBroadphaseProxy* Proxy) override
+		{
+			const btCollisionObject* Object = GetObject(Proxy);
+			if (!Filter.IsBodyAccepted(Object->getUserPointer()))
+			{
+				return true;
+			}
+			const btTransform& Transform = Object->getWorldTransform();
+			btVector3 LocalNormal;
+			btScalar Depth;
+			if (FindWayOut(*Object->getCollisionShape(), Transform.invXform(ToBullet(Location)), LocalNormal, Depth))
+			{
+				FPhysOverlap& Overlap = Overlaps[Overlaps.AddDefaulted()];
+				Overlap.UserData = Object->getUserPointer();
+				Overlap.Normal = FromBullet(Transform.getBasis() * LocalNormal);
+				Overlap.Point = Location + Overlap.Normal * Depth;
+				Overlap.PenetrationDepth = Depth;
+			}
+			return true;
+		}
+
+		FVector Location;
+		const FPhysQueryFilter& Filter;
+		TArray<FPhysOverlap>& Overlaps;
+	};
+
 	struct FClosestSweep : btCollisionWorld::ClosestConvexResultCallback
 	{
 		FClosestSweep(const btVector3& From, const btVector3& To, const FPhysQueryFilter& InFilter)
@@ -309,6 +401,11 @@ void FPhysScene::OverlapShape(const FCollisionShape& Shape, const FVector& Locat
 	TArray<FPhysOverlap>& OutOverlaps) const
 {
 	OutOverlaps.Reset();
+	if (Shape.IsLine())
+	{
+		OverlapPoint(Location, Filter, OutOverlaps);
+		return;
+	}
 	std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape);
 	if (!QueryShape)
 	{
@@ -319,6 +416,13 @@ void FPhysScene::OverlapShape(const FCollisionShape& Shape, const FVector& Locat
 	Query.setWorldTransform(MakeTransform(Location, Rotation));
 	FOverlapCollector Collector(Query, Filter, OutOverlaps);
 	Impl->World.contactTest(&Query, Collector);
+}
+
+void FPhysScene::OverlapPoint(const FVector& Location, const FPhysQueryFilter& Filter, TArray<FPhysOverlap>& OutOverlaps) const
+{
+	const btVector3 Point = ToBullet(Location);
+	FPointCollector Collector(Location, Filter, OutOverlaps);
+	Impl->Broadphase.aabbTest(Point, Point, Collector);
 }
 
 bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,

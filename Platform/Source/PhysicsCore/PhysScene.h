@@ -56,7 +56,7 @@ public:
 
 	// The bodies the body's shape overlaps (not just touches), from the broadphase's candidates.
 	void GetOverlappingBodies(int32 BodyId, const FPhysQueryFilter& Filter, TArray<void*>& OutUserData) const;
-	// The bodies a shape at a pose overlaps; a line overlaps nothing.
+	// The bodies a shape at a pose overlaps; a line stands for its point, overlapping what it lies inside.
 	void OverlapShape(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, const FPhysQueryFilter& Filter,
 		TArray<FPhysOverlap>& OutOverlaps) const;
 	// The first body the shape meets moving from Start to End at a fixed rotation (a ray for a line);
@@ -68,6 +68,9 @@ public:
 	bool GetBodyBounds(int32 BodyId, FVector& OutMin, FVector& OutMax) const;
 
 private:
+	// The bodies that hold the point inside their surfaces, each with the shortest way out of it.
+	void OverlapPoint(const FVector& Location, const FPhysQueryFilter& Filter, TArray<FPhysOverlap>& OutOverlaps) const;
+
 	struct FImpl;
 	std::unique_ptr<FImpl> Impl;
 	int32 NumBodies = 0;

@@ -111,7 +111,11 @@ void AWeapon::BoxTrace(FHitResult& BoxHit)
 	ActorsToIgnore.Add(GetOwner());
 	for (AActor* Actor : IgnoreActors)
 	{
-		ActorsToIgnore.AddUnique(Actor);
+		// Null where a struck actor has been collected since.
+		if (Actor)
+		{
+			ActorsToIgnore.AddUnique(Actor);
+		}
 	}
 
 	UKismetSystemLibrary::BoxTraceSingle(this, Start, End, BoxTraceExtent, BoxTraceStart->GetComponentRotation(),

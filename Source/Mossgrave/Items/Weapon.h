@@ -24,7 +24,9 @@ public:
 
 	FORCEINLINE UBoxComponent* GetWeaponBox() const { return WeaponBox; }
 
-	// Actors struck since the wielder last switched the box's collision; later traces skip them.
+	// Actors struck since the wielder last switched the box's collision; later traces skip them. Reflected so
+	// that collecting a struck actor within the window clears its entry instead of leaving it dangling.
+	UPROPERTY()
 	TArray<AActor*> IgnoreActors;
 
 protected:

@@ -11,6 +11,7 @@ ADamageDummy::ADamageDummy()
 float ADamageDummy::TakeDamage(float DamageAmount, FDamageEvent const& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
 {
 	LastDamageCauser = DamageCauser;
+	LastEventInstigator = EventInstigator;
 	if (Journal)
 	{
 		Journal->Add(FString::Printf(TEXT("Damage %s %g"), *Label, DamageAmount));

@@ -26,6 +26,7 @@ public:
 	FString Label;
 	TArray<FString>* Journal = nullptr;
 	AActor* LastDamageCauser = nullptr;
+	AController* LastEventInstigator = nullptr;
 };
 
 // The same target implementing the hit interface natively; writes "GetHit <Label>".
