@@ -4,6 +4,7 @@
 #include "ContentErrorList.h"
 #include "ContentLoader.h"
 #include "ContentObjectReader.h"
+#include "ContentTarget.h"
 #include "JsonPointer.h"
 #include "UObject/Function.h"
 #include "UObject/Package.h"
@@ -37,74 +38,23 @@ namespace
 		return Class;
 	}
 
-	// The argument as the notify keeps it: the text its parameter's kind reads when the notify is dispatched.
-	bool ToArgumentText(const FJsonValue& Value, FString& OutText)
-	{
-		bool bValue = false;
-		int64 Integer = 0;
-		double Number = 0.0;
-		if (Value.TryGetString(OutText))
-		{
-			return true;
-		}
-		if (Value.TryGetBool(bValue))
-		{
-			OutText = bValue ? TEXT("true") : TEXT("false");
-			return true;
-		}
-		if (Value.TryGetInt64(Integer))
-		{
-			OutText = FString::Printf(TEXT("%lld"), static_cast<long long>(Integer));
-			return true;
-		}
-		if (Value.TryGetNumber(Number))
-		{
-			OutText = FString::SanitizeFloat(Number);
-			return true;
-		}
-		return false;
-	}
-
-	void CheckNotifyCall(const UClass& Owner, const FString& FunctionName, const TArray<FJsonValue>& Arguments, const FString& Pointer,
+	// The function's arguments, checked by the import that fills the function's parameters when the notify fires.
+	void CheckNotifyCall(const UClass& Class, const FString& FunctionName, const TArray<FJsonValue>& Arguments, const FString& Pointer,
 		FContentErrorList& Errors)
 	{
-		const UFunction* Function = Owner.FindFunctionByName(FName(*FunctionName));
+		const UFunction* Function = Class.FindFunctionByName(FName(*FunctionName));
 		if (!Function)
 		{
 			Errors.Add(FJsonPointer::Append(Pointer, TEXT("function")),
-				FString::Printf(TEXT("unknown function: %s%s has no function '%s'"), *Owner.GetPrefixCPP(), *Owner.GetName(), *FunctionName));
+				FString::Printf(TEXT("unknown function: %s%s has no function '%s'"), *Class.GetPrefixCPP(), *Class.GetName(), *FunctionName));
 			return;
-		}
-		TArray<const FProperty*> Parameters;
-		for (const FProperty* Property : Function->GetOwnProperties())
-		{
-			if (!Property->HasAnyPropertyFlags(CPF_ReturnParm))
-			{
-				Parameters.Add(Property);
-			}
-		}
-		const FString ArgsPointer = FJsonPointer::Append(Pointer, TEXT("args"));
-		if (Arguments.Num() > Parameters.Num())
-		{
-			Errors.Add(ArgsPointer, FString::Printf(TEXT("%s takes %d parameter(s), the notify gives %d argument(s)"), *FunctionName, Parameters.Num(),
-										Arguments.Num()));
-			return;
-		}
-		FJsonObject Named;
-		for (int32 Index = 0; Index < Arguments.Num(); ++Index)
-		{
-			Named.SetField(Parameters[Index]->GetName(), Arguments[Index]);
 		}
 		TArray<uint8> Parms;
 		Parms.SetNumZeroed(FMath::Max(Function->GetParmsSize(), 1));
 		Function->InitializeStruct(Parms.GetData());
-		const FPropertyImportResult Result = ImportFunctionArguments(*Function, Named, Parms.GetData());
+		const FPropertyImportResult Result = ImportFunctionArgumentsInOrder(*Function, Arguments, Parms.GetData());
 		Function->DestroyStruct(Parms.GetData());
-		for (const FPropertyImportMessage& Message : Result.Errors)
-		{
-			const int32 Index = Parameters.IndexOfByPredicate([&Message](const FProperty* Parameter) { return Message.Path.StartsWith(Parameter->GetName()); });
-			Errors.Add(Index == INDEX_NONE ? ArgsPointer : FJsonPointer::Append(ArgsPointer, Index), Message.Reason);
-		}
+		Errors.AddImportErrors(FJsonPointer::Append(Pointer, TEXT("args")), Result);
 	}
 }
 
@@ -119,7 +69,8 @@ void FAnimMontageContent::Load(const FContentAsset& Asset)
 		Errors.Add(TEXT("/rateScale"), TEXT("the rate scale must be greater than 0"));
 	}
 	FString OwnerPath;
-	const UClass* Owner = Root.ReadString(TEXT("ownerClass"), OwnerPath, EPresence::Optional) ? ResolveOwnerClass(OwnerPath, TEXT("/ownerClass"), Errors) : nullptr;
+	const bool bHasOwnerClass = Root.ReadString(TEXT("ownerClass"), OwnerPath, EPresence::Optional);
+	UClass* Owner = bHasOwnerClass ? ResolveOwnerClass(OwnerPath, TEXT("/ownerClass"), Errors) : nullptr;
 	const TArray<FJsonValue>* SectionValues = Root.ReadArray(TEXT("sections"));
 	const TArray<FJsonValue>* NotifyValues = Root.ReadArray(TEXT("notifies"), EPresence::Optional);
 	Root.RejectUnknownFields();
@@ -185,15 +136,32 @@ void FAnimMontageContent::Load(const FContentAsset& Asset)
 		FContentObjectReader Reader(*Fields, Pointer, Errors);
 		FString SectionName;
 		FString FunctionName;
+		FString TargetText;
 		double Time = 0.0;
 		const bool bHasSection = Reader.ReadString(TEXT("section"), SectionName);
 		const bool bHasTime = Reader.ReadNumber(TEXT("time"), Time);
 		const bool bHasFunction = Reader.ReadString(TEXT("function"), FunctionName);
+		const bool bHasTarget = Reader.ReadString(TEXT("target"), TargetText, EPresence::Optional);
 		const TArray<FJsonValue>* Arguments = Reader.ReadArray(TEXT("args"), EPresence::Optional);
 		Reader.RejectUnknownFields();
 
 		FAnimNotifyEvent Notify;
 		Notify.NotifyName = FName(*FunctionName);
+		if (Arguments)
+		{
+			Notify.Arguments = *Arguments;
+		}
+		// The class whose function the notify calls, when the montage names its owner's.
+		UClass* Called = Owner;
+		if (bHasTarget && !bHasOwnerClass)
+		{
+			Errors.Add(Reader.PointerOf(TEXT("target")),
+				TEXT("a target starts from the montage's owner, and this montage names no 'ownerClass' to check it against"));
+		}
+		else if (bHasTarget && Owner)
+		{
+			Called = FContentTarget::Compile(*Owner, TargetText, Reader.PointerOf(TEXT("target")), Errors, Notify.Target);
+		}
 		const int32 SectionIndex =
 			Sections.IndexOfByPredicate([&SectionName](const FCompositeSection& Section) { return Section.SectionName == FName(*SectionName); });
 		if (bHasSection && SectionIndex == INDEX_NONE)
@@ -209,19 +177,9 @@ void FAnimMontageContent::Load(const FContentAsset& Asset)
 			}
 			Notify.TriggerTime = static_cast<float>(Starts[SectionIndex] + Time);
 		}
-		for (int32 ArgumentIndex = 0; Arguments && ArgumentIndex < Arguments->Num(); ++ArgumentIndex)
+		if (Called && bHasFunction)
 		{
-			FString Text;
-			if (!ToArgumentText((*Arguments)[ArgumentIndex], Text))
-			{
-				Errors.Add(FJsonPointer::Append(Reader.PointerOf(TEXT("args")), ArgumentIndex),
-					FContentObjectReader::WrongType(TEXT("a string, number or boolean"), (*Arguments)[ArgumentIndex]));
-			}
-			Notify.Arguments.Add(Text);
-		}
-		if (Owner && bHasFunction)
-		{
-			CheckNotifyCall(*Owner, FunctionName, Arguments ? *Arguments : TArray<FJsonValue>(), Pointer, Errors);
+			CheckNotifyCall(*Called, FunctionName, Notify.Arguments, Pointer, Errors);
 		}
 		Notifies.Add(Notify);
 	}

@@ -1,6 +1,7 @@
 #include "ContentEventGraph.h"
 #include "ContentErrorList.h"
 #include "ContentObjectReader.h"
+#include "ContentTarget.h"
 #include "GameFramework/Actor.h"
 #include "JsonPointer.h"
 #include "Kismet/GameplayStatics.h"
@@ -123,6 +124,12 @@ bool FContentEventGraph::CompileStep(UClass& Class, const FJsonObject& Fields, c
 	case EStepKind::Call:
 	{
 		const FJsonObject* Arguments = Reader.ReadObject(TEXT("args"), EPresence::Optional);
+		FString TargetText;
+		UClass* Called = &Class;
+		if (Reader.ReadString(TEXT("target"), TargetText, EPresence::Optional))
+		{
+			Called = FContentTarget::Compile(Class, TargetText, Reader.PointerOf(TEXT("target")), Errors, OutStep.Target);
+		}
 		if (Reader.ReadString(TEXT("call"), Name))
 		{
 			OutStep.Name = FName(*Name);
@@ -130,7 +137,10 @@ bool FContentEventGraph::CompileStep(UClass& Class, const FJsonObject& Fields, c
 			{
 				OutStep.Arguments = *Arguments;
 			}
-			CompileCall(Class, Name, OutStep.Arguments, Pointer, Errors);
+			if (Called)
+			{
+				CompileCall(*Called, Name, OutStep.Arguments, Pointer, Errors);
+			}
 		}
 		break;
 	}
@@ -373,10 +383,17 @@ void FContentEventGraph::RunStep(UObject& Self, const FStep& Step) const
 	{
 	case EStepKind::Call:
 	{
-		UFunction* Function = Self.FindFunction(Step.Name);
+		FString TargetError;
+		UObject* Target = Step.Target.IsEmpty() ? &Self : Step.Target.Resolve(Self, TargetError);
+		if (!Target)
+		{
+			UE_LOG(LogContentEventGraph, Warning, TEXT("%s: %s is not called"), *TargetError, *Step.Name.ToString());
+			return;
+		}
+		UFunction* Function = Target->FindFunction(Step.Name);
 		if (!Function)
 		{
-			UE_LOG(LogContentEventGraph, Error, TEXT("%s has no function %s"), *Self.GetName(), *Step.Name.ToString());
+			UE_LOG(LogContentEventGraph, Error, TEXT("%s has no function %s"), *Target->GetName(), *Step.Name.ToString());
 			return;
 		}
 		FParameterBlock Parms(*Function);
@@ -386,7 +403,7 @@ void FContentEventGraph::RunStep(UObject& Self, const FStep& Step) const
 			UE_LOG(LogContentEventGraph, Error, TEXT("%s: %s"), *Step.Name.ToString(), *Result.ToString());
 			return;
 		}
-		Self.ProcessEvent(Function, Parms.Get());
+		Target->ProcessEvent(Function, Parms.Get());
 		return;
 	}
 	case EStepKind::Set:

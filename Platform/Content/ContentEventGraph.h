@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Dom/JsonObject.h"
+#include "UObject/ObjectPropertyPath.h"
 #include "UObject/WeakObjectPtr.h"
 #include <memory>
 
@@ -12,10 +13,11 @@ class UFunction;
 class UObject;
 
 // A Blueprint event's implementation as content writes it: a short list of steps run on the object that
-// raised the event. A step calls a Blueprint-callable function of self with literal arguments, sets a
-// Blueprint-writable property of self, plays a sound or spawns an emitter at self; it may be guarded by one
-// comparison of a property of self with a literal. Everything is bound when the Blueprint loads, so a bad
-// step is a load error and running cannot fail.
+// raised the event. A step calls a Blueprint-callable function with literal arguments, of self or of an
+// object that a "target" path of object properties reaches from self; it sets a Blueprint-writable property
+// of self, plays a sound or spawns an emitter at self; it may be guarded by one comparison of a property of
+// self with a literal. Everything is bound when the Blueprint loads, so a bad step is a load error; running
+// fails only where a target meets an empty object, and that call is skipped with a warning.
 class FContentEventGraph
 {
 public:
@@ -57,6 +59,8 @@ private:
 	{
 		EStepKind Kind = EStepKind::Call;
 		FName Name;
+		// What a call is made on; empty for self.
+		FObjectPropertyPath Target;
 		FJsonObject Arguments;
 		FJsonValue Value;
 		TWeakObjectPtr<UObject> Asset;

@@ -223,13 +223,8 @@ namespace
 			}
 			if (Type.Name == "TEnumAsByte")
 			{
-				std::string Name = Arg.Name;
-				if (Name.size() > 6 && Name.compare(Name.size() - 6, 6, "::Type") == 0)
-				{
-					Name = Name.substr(0, Name.size() - 6);
-				}
-				const FReflectedType* Found = Arg.Pointers == 0 && Arg.Args.empty() ? Types.Find(Name) : nullptr;
-				return Found && Found->Kind == EReflectedTypeKind::Enum ? "" : "TEnumAsByte needs a reflected enum, not '" + Spell(Arg) + "'";
+				const bool bEnum = Arg.Pointers == 0 && Arg.Args.empty() && Types.FindEnumOfType(Arg.Name);
+				return bEnum ? "" : "TEnumAsByte needs a reflected enum, not '" + Spell(Arg) + "'";
 			}
 			return "'" + Spell(Type) + "' is not a reflected template";
 		}
@@ -238,6 +233,10 @@ namespace
 			return "";
 		}
 		const FReflectedType* Found = Types.Find(Type.Name);
+		if (!Found && Types.FindEnumOfType(Type.Name))
+		{
+			return "'" + Type.Name + "' is not an enum class: use TEnumAsByte<" + Type.Name + ">";
+		}
 		if (!Found)
 		{
 			return "'" + Type.Name + "' is not a reflected type of this module or of the modules it depends on";

@@ -1,5 +1,6 @@
 #include "Driver.h"
 #include "Checker.h"
+#include "ParameterStorage.h"
 #include "Parser.h"
 #include "ReflectedTypes.h"
 #include <fstream>
@@ -195,8 +196,9 @@ int RunHeaderTool(const FToolOptions& Options, std::ostream& Errors)
 	{
 		Types.AddHeader(Header);
 	}
-	for (const FHeaderDecl& Header : Headers)
+	for (FHeaderDecl& Header : Headers)
 	{
+		ResolveParameterStorage(Header, Types);
 		CheckHeader(Header, Types, Diagnostics);
 	}
 

@@ -142,6 +142,15 @@ const FReflectedType* FReflectedTypes::Find(const std::string& Name) const
 	return Found == Types.end() ? nullptr : &Found->second;
 }
 
+const FReflectedType* FReflectedTypes::FindEnumOfType(const std::string& CppType) const
+{
+	static const std::string Suffix = "::Type";
+	const bool bNamespaced = CppType.size() > Suffix.size() && CppType.compare(CppType.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+	const FReflectedType* Found = Find(bNamespaced ? CppType.substr(0, CppType.size() - Suffix.size()) : CppType);
+	const bool bEnum = Found && Found->Kind == EReflectedTypeKind::Enum && (Found->EnumForm == EEnumForm::Namespaced) == bNamespaced;
+	return bEnum ? Found : nullptr;
+}
+
 std::string FReflectedTypes::WriteManifest(const std::vector<FHeaderDecl>& Headers)
 {
 	std::map<std::string, FReflectedType> Sorted;

@@ -35,6 +35,9 @@ public:
 	bool ReadManifest(const std::string& Path, std::string& Error);
 
 	const FReflectedType* Find(const std::string& Name) const;
+	// The reflected enum that a C++ type names: "EMode", or "ELegacy::Type" for a namespaced enum; null for
+	// any other type.
+	const FReflectedType* FindEnumOfType(const std::string& CppType) const;
 
 	static std::string WriteManifest(const std::vector<FHeaderDecl>& Headers);
 

@@ -261,7 +261,7 @@ namespace
 	{
 		static const std::set<std::string> Scalars = {"bool", "int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64",
 			"float", "double"};
-		const bool bCheapCopy = Scalars.count(Param.StorageType) || EndsWith(Param.StorageType, "*");
+		const bool bCheapCopy = Scalars.count(Param.StorageType) || EndsWith(Param.StorageType, "*") || StartsWith(Param.StorageType, "TEnumAsByte<");
 		return !Param.bReference && !Param.bConst && !bCheapCopy ? "MoveTemp(" + Prefix + Param.Name + ")" : Prefix + Param.Name;
 	}
 

@@ -16,7 +16,7 @@ namespace
 		return Result;
 	}
 
-	FAnimNotifyEvent Notify(const TCHAR* Function, float Time, TArray<FString> Arguments = {})
+	FAnimNotifyEvent Notify(const TCHAR* Function, float Time, TArray<FJsonValue> Arguments = {})
 	{
 		FAnimNotifyEvent Result;
 		Result.NotifyName = FName(Function);
@@ -36,6 +36,11 @@ namespace
 	void PrintTo(const FEnded& Ended, std::ostream* Stream)
 	{
 		*Stream << (Ended.Montage ? TCHAR_TO_UTF8(*Ended.Montage->GetName()) : "null") << (Ended.bInterrupted ? " interrupted" : " completed");
+	}
+
+	FJsonValue Text(const TCHAR* String)
+	{
+		return FJsonValue::MakeString(String);
 	}
 
 	constexpr float Tolerance = 1e-4f;
@@ -174,6 +179,27 @@ TEST_F(FMontageTest, JumpToSectionMovesToItsStartAndPlaysOn)
 		TEXT("Section AM_Attack Attack2"), TEXT("End AM_Attack completed")}));
 }
 
+TEST_F(FMontageTest, PlayAnimMontageStartsAtTheSectionAndReturnsTheLength)
+{
+	EXPECT_FLOAT_EQ(Character->PlayAnimMontage(Attack, 2.f, TEXT("Attack2")), 2.f);
+	EXPECT_FLOAT_EQ(AnimInstance->Montage_GetPosition(Attack), 1.f);
+	StepFrames(16);
+	EXPECT_EQ(AnimInstance->Montage_GetCurrentSection(Attack), FName(TEXT("Attack3"))) << "played on at twice the rate";
+
+	// What cannot play leaves the playing montage alone.
+	const float Position = AnimInstance->Montage_GetPosition(Attack);
+	EXPECT_EQ(Character->PlayAnimMontage(nullptr, 1.f, TEXT("Attack1")), 0.f);
+	EXPECT_EQ(Character->PlayAnimMontage(Attack, -1.f, TEXT("Attack1")), 0.f);
+	EXPECT_FLOAT_EQ(AnimInstance->Montage_GetPosition(Attack), Position);
+
+	// Without a section, or with an unknown one, it plays from the start.
+	EXPECT_FLOAT_EQ(Character->PlayAnimMontage(Attack), 2.f);
+	EXPECT_FLOAT_EQ(AnimInstance->Montage_GetPosition(Attack), 0.f);
+	EXPECT_FLOAT_EQ(Character->PlayAnimMontage(Attack, 1.f, TEXT("Attack9")), 2.f);
+	EXPECT_FLOAT_EQ(AnimInstance->Montage_GetPosition(Attack), 0.f);
+	EXPECT_EQ(RecordTexts(TEXT("Montage")).Last(), TEXT("Play AM_Attack rate 1.0"));
+}
+
 TEST_F(FMontageTest, StopWithANullMontageStopsEveryPlayingMontage)
 {
 	UAnimMontage* Wave = MakeMontage(TEXT("AM_Wave"), {Section(TEXT("Default"), 3.f)});
@@ -242,9 +268,9 @@ protected:
 	{
 		FMontageTest::SetUp();
 		// Off the frame boundaries: 0.51 s falls in frame 31, 1.26 s in frame 76, 1.76 s in frame 106.
-		Attack->Notifies = {Notify(TEXT("SetWeaponCollisionEnabled"), 1.26f, {TEXT("QueryOnly")}),
+		Attack->Notifies = {Notify(TEXT("SetWeaponCollisionEnabled"), 1.26f, {Text(TEXT("QueryOnly"))}),
 			Notify(TEXT("AttackEnd"), 0.51f),
-			Notify(TEXT("Stagger"), 1.76f, {TEXT("2.5"), TEXT("spine"), TEXT("true")})};
+			Notify(TEXT("Stagger"), 1.76f, {FJsonValue::MakeNumber(2.5), Text(TEXT("spine")), FJsonValue::MakeBoolean(true)})};
 	}
 };
 
@@ -271,7 +297,7 @@ TEST_F(FMontageNotifyTest, NotifiesCallTheOwnersFunctionsWhenTheirTimeIsPassed)
 
 TEST_F(FMontageNotifyTest, NotifiesInOneFrameFireInTimeOrderAndAtTheVeryEnd)
 {
-	Attack->Notifies = {Notify(TEXT("TurnOnCollision"), 2.f), Notify(TEXT("AttackEnd"), 0.3f), Notify(TEXT("SetWeaponCollisionEnabled"), 0.1f, {TEXT("ECollisionEnabled::NoCollision")})};
+	Attack->Notifies = {Notify(TEXT("TurnOnCollision"), 2.f), Notify(TEXT("AttackEnd"), 0.3f), Notify(TEXT("SetWeaponCollisionEnabled"), 0.1f, {Text(TEXT("ECollisionEnabled::NoCollision"))})};
 	// A third of a second of montage per frame.
 	AnimInstance->Montage_Play(Attack, 20.f);
 	StepFrames(1);
@@ -310,9 +336,9 @@ TEST_F(FMontageNotifyTest, AHandlerThatStopsTheMontageCancelsTheRestOfItsFrame)
 
 TEST_F(FMontageNotifyTest, NotifiesThatDoNotFitTheirFunctionCallNothing)
 {
-	Attack->Notifies = {Notify(TEXT("SetWeaponCollisionEnabled"), 0.1f, {TEXT("Sideways")}),
-		Notify(TEXT("Stagger"), 0.2f, {TEXT("heavy")}),
-		Notify(TEXT("AttackEnd"), 0.3f, {TEXT("extra")}),
+	Attack->Notifies = {Notify(TEXT("SetWeaponCollisionEnabled"), 0.1f, {Text(TEXT("Sideways"))}),
+		Notify(TEXT("Stagger"), 0.2f, {Text(TEXT("heavy"))}),
+		Notify(TEXT("AttackEnd"), 0.3f, {Text(TEXT("extra"))}),
 		Notify(TEXT("NoSuchFunction"), 0.4f),
 		Notify(TEXT("TurnOnCollision"), 0.5f)};
 	FLogCapture Log;

@@ -1,5 +1,6 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
+#include "Components/BoxComponent.h"
 #include "ContentFixtures.h"
 #include "ContentLevel.h"
 #include "ContentTestSupport.h"
@@ -111,7 +112,8 @@ TEST(AnimMontageContent, ANotifyCallsItsFunctionOnTheCharacterAtItsTime)
 	EXPECT_FLOAT_EQ(Montage->GetPlayLength(), 1.5f);
 	ASSERT_EQ(Montage->Notifies.Num(), 2);
 	EXPECT_FLOAT_EQ(Montage->Notifies[1].TriggerTime, 1.25f) << "a notify's time counts from its section's start";
-	EXPECT_EQ(Montage->Notifies[0].Arguments, TArray<FString>{TEXT("QueryOnly")});
+	ASSERT_EQ(Montage->Notifies[0].Arguments.Num(), 1);
+	EXPECT_EQ(Montage->Notifies[0].Arguments[0].ToString(), TEXT("\"QueryOnly\""));
 
 	FTestWorld World;
 	World.BeginPlay();
@@ -126,6 +128,107 @@ TEST(AnimMontageContent, ANotifyCallsItsFunctionOnTheCharacterAtItsTime)
 	World.StepSeconds(0.1);
 	ASSERT_EQ(Character->Calls.Num(), 2) << "AttackEnd comes at 1.25 s";
 	EXPECT_TRUE(Character->Calls[1].StartsWith(TEXT("AttackEnd@1.2"))) << *Character->Calls[1];
+}
+
+// BP_Swordsman's BeginPlay plays AM_Swing from its "Swing" section at 0.5 s. Then the blade (the equipped
+// weapon's box) is on from 0.2 s to 0.6 s and the character's own kick box from 0.3 s to 0.7 s; the Windup
+// notify that would switch the kick box on is never reached.
+TEST(ContentTargets, NotifiesSwitchTheBoxesTheirTargetsReachAsTheMontageAdvances)
+{
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Good/L_Duel.L_Duel"), Errors);
+	ASSERT_NE(Level, nullptr);
+	ASSERT_EQ(Errors, TArray<FContentError>());
+	FLogCapture Log;
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	AContentCharacter* Swordsman = FindPlaced<AContentCharacter>(World.Get(), TEXT("Swordsman"));
+	AContentCharacter* Unarmed = FindPlaced<AContentCharacter>(World.Get(), TEXT("Unarmed"));
+	AContentWeapon* Sword = FindPlaced<AContentWeapon>(World.Get(), TEXT("Sword"));
+	ASSERT_NE(Swordsman, nullptr);
+	ASSERT_NE(Unarmed, nullptr);
+	ASSERT_NE(Sword, nullptr);
+	ASSERT_EQ(Swordsman->EquippedWeapon, Sword);
+	EXPECT_FALSE(Sword->WeaponBox->GetGenerateOverlapEvents()) << "BeginPlay's step called through its target";
+
+	struct FCase
+	{
+		double Time;
+		ECollisionEnabled::Type Blade;
+		ECollisionEnabled::Type Kick;
+	};
+	const FCase Cases[] = {
+		{0.1, ECollisionEnabled::NoCollision, ECollisionEnabled::NoCollision},
+		{0.25, ECollisionEnabled::QueryOnly, ECollisionEnabled::NoCollision},
+		{0.45, ECollisionEnabled::QueryOnly, ECollisionEnabled::QueryOnly},
+		{0.65, ECollisionEnabled::NoCollision, ECollisionEnabled::QueryOnly},
+		{0.75, ECollisionEnabled::NoCollision, ECollisionEnabled::NoCollision},
+	};
+	int32 Frames = 0;
+	for (const FCase& Case : Cases)
+	{
+		World.Step(World.FramesFor(Case.Time) - Frames);
+		Frames = World.FramesFor(Case.Time);
+		SCOPED_TRACE(testing::Message() << "at " << World->GetTimeSeconds() << " s");
+		EXPECT_EQ(Sword->WeaponBox->GetCollisionEnabled(), Case.Blade);
+		EXPECT_EQ(Swordsman->KickBox->GetCollisionEnabled(), Case.Kick);
+		EXPECT_EQ(Unarmed->KickBox->GetCollisionEnabled(), Case.Kick) << "the notifies without a weapon still run";
+	}
+	World.StepSeconds(0.5);
+
+	TArray<FString> Texts;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Montage"))))
+	{
+		if (Record.Source == Swordsman->GetPathName())
+		{
+			Texts.Add(Record.Text);
+		}
+	}
+	EXPECT_EQ(Texts, (TArray<FString>{TEXT("Play AM_Swing rate 1.0"), TEXT("Section AM_Swing Swing"),
+						 TEXT("Notify AM_Swing EquippedWeapon.WeaponBox.SetCollisionEnabled(QueryOnly)"),
+						 TEXT("Notify AM_Swing KickBox.SetCollisionEnabled(ECollisionEnabled::QueryOnly)"),
+						 TEXT("Notify AM_Swing EquippedWeapon.WeaponBox.SetCollisionEnabled(NoCollision)"),
+						 TEXT("Notify AM_Swing KickBox.SetCollisionEnabled(NoCollision)"), TEXT("Notify AM_Swing AttackEnd"),
+						 TEXT("End AM_Swing completed")}));
+	EXPECT_EQ(Unarmed->Calls.Num(), 1) << "AttackEnd, on the owner itself";
+
+	// Without a weapon, each call through EquippedWeapon is skipped with a warning, as Blueprint's "Accessed None".
+	TArray<FString> Skipped;
+	for (const FLogCapture::FLine& Line : Log.GetLines())
+	{
+		if (Line.Text.Contains(TEXT("Accessed None")))
+		{
+			EXPECT_EQ(Line.Verbosity, ELogVerbosity::Warning);
+			Skipped.Add(Line.Text);
+		}
+	}
+	const FString Read = TEXT("Accessed None trying to read property EquippedWeapon, on the target 'EquippedWeapon.WeaponBox' of Unarmed");
+	EXPECT_EQ(Skipped, (TArray<FString>{Read + TEXT(": SetGenerateOverlapEvents is not called"),
+						   TEXT("Notify of AM_Swing at 0.7: ") + Read + TEXT(": SetCollisionEnabled is not called"),
+						   TEXT("Notify of AM_Swing at 1.1: ") + Read + TEXT(": SetCollisionEnabled is not called")}));
+}
+
+// The notifies are checked against ContentCharacter; played on a character of another class, the targeted
+// calls find no property to follow and are skipped with a warning.
+TEST(ContentTargets, AnOwnerOfAnotherClassSkipsTheTargetedCalls)
+{
+	UAnimMontage* Swing = LoadObject<UAnimMontage>(nullptr, TEXT("/Game/Good/AM_Swing"));
+	ASSERT_NE(Swing, nullptr);
+	FLogCapture Log;
+	FTestWorld World;
+	World.BeginPlay();
+	ACharacter* Stranger = World.Spawn<ACharacter>();
+	ASSERT_NE(Stranger, nullptr);
+	EXPECT_FLOAT_EQ(Stranger->PlayAnimMontage(Swing, 1.f, TEXT("Swing")), 1.5f);
+	World.StepSeconds(1.5);
+	int32 Skipped = 0;
+	for (const FLogCapture::FLine& Line : Log.GetLines())
+	{
+		Skipped += Line.Text.Contains(FString::Printf(TEXT("%s has no object property "), *Stranger->GetName()))
+			&& Line.Text.EndsWith(TEXT(": SetCollisionEnabled is not called"));
+	}
+	EXPECT_EQ(Skipped, 4);
+	EXPECT_FALSE(Stranger->GetMesh()->GetAnimInstance()->Montage_IsPlaying(Swing)) << "the montage played to its end";
 }
 
 TEST(AssetContent, SoundsParticlesAndMeshesTakeTheirProperties)

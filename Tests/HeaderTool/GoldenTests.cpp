@@ -2,6 +2,7 @@
 // MOSSGRAVE_UPDATE_GOLDEN=1 writes the expected files instead of comparing (see Platform/README.md).
 #include "Checker.h"
 #include "Diagnostics.h"
+#include "ParameterStorage.h"
 #include "Parser.h"
 #include "ReflectedTypes.h"
 #include "Writer.h"
@@ -103,8 +104,9 @@ namespace
 				Headers->push_back(ParseHeader(Name, ReadText(GoldenDir / Name), *Diagnostics));
 				AllTypes->AddHeader(Headers->back());
 			}
-			for (const FHeaderDecl& Header : *Headers)
+			for (FHeaderDecl& Header : *Headers)
 			{
+				ResolveParameterStorage(Header, *AllTypes);
 				CheckHeader(Header, *AllTypes, *Diagnostics);
 			}
 			delete AllTypes;

@@ -2,6 +2,7 @@
 #include "Checker.h"
 #include "Diagnostics.h"
 #include "Lexer.h"
+#include "ParameterStorage.h"
 #include "Parser.h"
 #include "Preprocessor.h"
 #include "ReflectedTypes.h"
@@ -154,7 +155,7 @@ TEST_P(HeaderToolTypes, ReflectableKindsAreExactlyThePropertyKinds)
 	Types.AddBuiltIns();
 	FDiagnostics Diagnostics;
 	Types.AddHeader(Parse("UCLASS()\nclass AProbe : public AActor\n{\n\tGENERATED_BODY()\n};\nUENUM()\nenum class EProbe : uint8 { A };\n"
-		"UENUM()\nenum class EWide : int64 { A };\nUENUM()\nenum ERegular { R_A };\n"
+		"UENUM()\nenum class EWide : int64 { A };\nUENUM()\nenum ERegular { R_A };\nUENUM()\nnamespace ELegacy\n{\n\tenum Type : int32 { L_A };\n}\n"
 		"USTRUCT()\nstruct FProbe\n{\n\tGENERATED_BODY()\n};\nDECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnProbe);\n",
 		Diagnostics));
 	ASSERT_FALSE(Diagnostics.HasErrors()) << Reported(Diagnostics);
@@ -163,7 +164,7 @@ TEST_P(HeaderToolTypes, ReflectableKindsAreExactlyThePropertyKinds)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeaderToolTypes,
 	::testing::Values(FTypeCase{"bool", ""}, FTypeCase{"uint64", ""}, FTypeCase{"double", ""}, FTypeCase{"FText", ""},
-		FTypeCase{"EProbe", ""}, FTypeCase{"TEnumAsByte<ERegular>", ""}, FTypeCase{"FProbe", ""}, FTypeCase{"FVector", ""},
+		FTypeCase{"EProbe", ""}, FTypeCase{"TEnumAsByte<ERegular>", ""}, FTypeCase{"TEnumAsByte<ELegacy::Type>", ""}, FTypeCase{"FProbe", ""}, FTypeCase{"FVector", ""},
 		FTypeCase{"AProbe*", ""}, FTypeCase{"const UObject*", ""}, FTypeCase{"TObjectPtr<AProbe>", ""}, FTypeCase{"TWeakObjectPtr<AProbe>", ""},
 		FTypeCase{"TSubclassOf<AProbe>", ""}, FTypeCase{"TArray<TObjectPtr<AProbe>>", ""}, FTypeCase{"FOnProbe", ""},
 		FTypeCase{"TMap<FName, float>", "TMap has no property kind here (reflected containers: TArray)"},
@@ -176,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HeaderToolTypes,
 		FTypeCase{"TArray<TArray<int32>>", "nested TArray cannot be reflected"},
 		FTypeCase{"TArray<FOnProbe>", "arrays of delegates cannot be reflected"},
 		FTypeCase{"ERegular", "'ERegular' is not an enum class: use TEnumAsByte<ERegular>"},
+		FTypeCase{"ELegacy::Type", "'ELegacy::Type' is not an enum class: use TEnumAsByte<ELegacy::Type>"},
+		FTypeCase{"TEnumAsByte<ELegacy>", "TEnumAsByte needs a reflected enum, not 'ELegacy'"},
 		FTypeCase{"EWide", "enum 'EWide' has underlying type int64; reflected enums are uint8 or int32"},
 		FTypeCase{"TSubclassOf<FProbe>", "TSubclassOf needs a reflected class; 'FProbe' is a reflected struct"},
 		FTypeCase{"unsigned int", "'unsigned int' is not a reflected type of this module or of the modules it depends on"}),
@@ -187,6 +190,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HeaderToolTypes,
 		}
 		return Name + "_" + std::to_string(Info.index);
 	});
+
+// Engine functions take plain and namespaced enums as they are; only their parameter blocks hold bytes.
+TEST(HeaderToolParameterStorage, PlainAndNamespacedEnumsAreStoredAsBytesExceptOutputs)
+{
+	FDiagnostics Diagnostics;
+	FHeaderDecl Header = Parse("UENUM()\nnamespace ELegacy\n{\n\tenum Type : int32 { L_A };\n}\nUENUM()\nenum ERegular { R_A };\n"
+		"UENUM()\nenum class EProbe : uint8 { A };\n"
+		"DECLARE_DYNAMIC_DELEGATE_OneParam(FOnLegacy, ELegacy::Type, Legacy);\n"
+		"UCLASS()\nclass AProbe : public AActor\n{\n\tGENERATED_BODY()\npublic:\n"
+		"\tUFUNCTION()\n\tvoid Take(ELegacy::Type Legacy, ERegular Regular, const ERegular& Ref, EProbe Scoped, TEnumAsByte<ERegular> Byte);\n"
+		"\tUFUNCTION()\n\tvoid Give(ERegular& OutRegular);\n};\n",
+		Diagnostics);
+	ASSERT_FALSE(Diagnostics.HasErrors()) << Reported(Diagnostics);
+	FReflectedTypes Types;
+	Types.AddBuiltIns();
+	Types.AddHeader(Header);
+	ResolveParameterStorage(Header, Types);
+
+	std::vector<std::string> Stored;
+	for (const FParamDecl& Param : Header.Classes.at(0).Functions.at(0).Params)
+	{
+		Stored.push_back(Param.DeclaredType + " -> " + Param.StorageType);
+	}
+	EXPECT_EQ(Stored, (std::vector<std::string>{"ELegacy::Type -> TEnumAsByte<ELegacy::Type>", "ERegular -> TEnumAsByte<ERegular>",
+						  "const ERegular& -> TEnumAsByte<ERegular>", "EProbe -> EProbe", "TEnumAsByte<ERegular> -> TEnumAsByte<ERegular>"}));
+	EXPECT_EQ(Header.Delegates.at(0).Params.at(0).StorageType, "TEnumAsByte<ELegacy::Type>");
+	CheckHeader(Header, Types, Diagnostics);
+	EXPECT_EQ(Reported(Diagnostics), "Probe.h:21: error: Give: parameter OutRegular: type 'ERegular&' cannot be reflected: 'ERegular' is not an "
+									 "enum class: use TEnumAsByte<ERegular>\n");
+}
 
 TEST(HeaderToolManifest, ListsTheModulesTypesForTheModulesThatUseThem)
 {

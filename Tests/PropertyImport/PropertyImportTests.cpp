@@ -54,6 +54,29 @@ namespace
 		}
 		return FString::Join(Lines, TEXT("\n"));
 	}
+
+	// A parameter block of AImportTarget::Configure for one test.
+	class FConfigureParms
+	{
+	public:
+		FConfigureParms()
+			: Function(AImportTarget::StaticClass()->FindFunctionByName(TEXT("Configure")))
+		{
+			check(Function);
+			Storage.SetNum(Function->GetPropertiesSize() + 16);
+			Function->InitializeStruct(Get());
+		}
+		~FConfigureParms() { Function->DestroyStruct(Get()); }
+
+		const UFunction& GetFunction() const { return *Function; }
+		void* Get() { return Storage.GetData(); }
+		// The parameter's value as text.
+		FString Param(const TCHAR* Name) { return Function->FindPropertyByName(FName(Name))->ExportText_InContainer(Get()); }
+
+	private:
+		UFunction* Function;
+		TArray<uint8> Storage;
+	};
 }
 
 TEST(PropertyImport, EachKindImportsItsValues)
@@ -348,28 +371,38 @@ TEST(PropertyImport, NameMatchingOnlyWithoutCaseIsAcceptedWithAWarning)
 
 TEST(PropertyImport, FunctionArgumentsFillTheParameterBlock)
 {
-	UFunction* Function = AImportTarget::StaticClass()->FindFunctionByName(TEXT("Configure"));
-	ASSERT_NE(Function, nullptr);
-	TArray<uint8> Storage;
-	Storage.SetNum(Function->GetPropertiesSize() + 16);
-	void* Parms = Storage.GetData();
-	Function->InitializeStruct(Parms);
-	auto Param = [Function, Parms](const TCHAR* Name) -> FString {
-		return Function->FindPropertyByName(FName(Name))->ExportText_InContainer(Parms);
-	};
-
-	const FPropertyImportResult Good = ImportFunctionArguments(*Function,
-		Fields({{TEXT("Amount"), Int(3)}, {TEXT("Direction"), Obj({{TEXT("X"), Int(1)}})}, {TEXT("NewStance"), Str(TEXT("Prone"))}}), Parms);
+	FConfigureParms Parms;
+	const FPropertyImportResult Good = ImportFunctionArguments(Parms.GetFunction(),
+		Fields({{TEXT("Amount"), Int(3)}, {TEXT("Direction"), Obj({{TEXT("X"), Int(1)}})}, {TEXT("NewStance"), Str(TEXT("Prone"))}}), Parms.Get());
 	EXPECT_TRUE(Good.IsSuccess()) << TCHAR_TO_UTF8(*Good.ToString());
-	EXPECT_EQ(Param(TEXT("Amount")), FString(TEXT("3")));
-	EXPECT_EQ(Param(TEXT("Direction")), FString(TEXT("(X=1.0,Y=0.0,Z=0.0)")));
-	EXPECT_EQ(Param(TEXT("NewStance")), FString(TEXT("EImportStance::Prone")));
+	EXPECT_EQ(Parms.Param(TEXT("Amount")), FString(TEXT("3")));
+	EXPECT_EQ(Parms.Param(TEXT("Direction")), FString(TEXT("(X=1.0,Y=0.0,Z=0.0)")));
+	EXPECT_EQ(Parms.Param(TEXT("NewStance")), FString(TEXT("EImportStance::Prone")));
 
-	const FPropertyImportResult Bad = ImportFunctionArguments(*Function,
-		Fields({{TEXT("Amount"), Int(4)}, {TEXT("OutNote"), Str(TEXT("x"))}, {TEXT("ReturnValue"), Int(1)}, {TEXT("Speed"), Int(1)}}), Parms);
+	const FPropertyImportResult Bad = ImportFunctionArguments(Parms.GetFunction(),
+		Fields({{TEXT("Amount"), Int(4)}, {TEXT("OutNote"), Str(TEXT("x"))}, {TEXT("ReturnValue"), Int(1)}, {TEXT("Speed"), Int(1)}}), Parms.Get());
 	EXPECT_EQ(Messages(Bad.Errors), FString(TEXT("OutNote: 'OutNote' is an output of Configure, not an argument\n"
 												 "ReturnValue: 'ReturnValue' is an output of Configure, not an argument\n"
 												 "Speed: unknown name: Configure has no parameter 'Speed'")));
-	EXPECT_EQ(Param(TEXT("Amount")), FString(TEXT("3")));
-	Function->DestroyStruct(Parms);
+	EXPECT_EQ(Parms.Param(TEXT("Amount")), FString(TEXT("3")));
+}
+
+// Arguments in order, as a montage notify gives them, fill the input parameters only, the outputs skipped.
+TEST(PropertyImport, FunctionArgumentsInOrderFillTheInputParameters)
+{
+	FConfigureParms Parms;
+	const FPropertyImportResult Good =
+		ImportFunctionArgumentsInOrder(Parms.GetFunction(), {Int(3), Obj({{TEXT("Y"), Int(2)}}), Str(TEXT("Prone"))}, Parms.Get());
+	EXPECT_TRUE(Good.IsSuccess()) << TCHAR_TO_UTF8(*Good.ToString());
+	EXPECT_EQ(Parms.Param(TEXT("Amount")), FString(TEXT("3")));
+	EXPECT_EQ(Parms.Param(TEXT("Direction")), FString(TEXT("(X=0.0,Y=2.0,Z=0.0)")));
+	EXPECT_EQ(Parms.Param(TEXT("NewStance")), FString(TEXT("EImportStance::Prone")));
+
+	const FPropertyImportResult Bad = ImportFunctionArgumentsInOrder(Parms.GetFunction(), {Int(4), Obj({{TEXT("W"), Int(1)}}), Int(0)}, Parms.Get());
+	EXPECT_EQ(Messages(Bad.Errors), FString(TEXT("[1].W: unknown name: FVector has no property 'W'\n"
+												 "[2]: wrong type: expected the name of a value of EImportStance, got a number 0")));
+	const FPropertyImportResult TooMany =
+		ImportFunctionArgumentsInOrder(Parms.GetFunction(), {Int(4), Obj({}), Str(TEXT("Prone")), Str(TEXT("note"))}, Parms.Get());
+	EXPECT_EQ(Messages(TooMany.Errors), FString(TEXT(": Configure takes 3 parameter(s), and 4 argument(s) are given")));
+	EXPECT_EQ(Parms.Param(TEXT("Amount")), FString(TEXT("3"))) << "a failed import writes nothing";
 }

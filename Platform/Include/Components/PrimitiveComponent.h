@@ -39,6 +39,7 @@ public:
 	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
 	const FCollisionResponseContainer& GetCollisionResponseToChannels() const { return CollisionResponses; }
 
+	UFUNCTION(BlueprintCallable, Category = "Collision")
 	virtual void SetCollisionEnabled(ECollisionEnabled::Type NewType);
 	virtual ECollisionEnabled::Type GetCollisionEnabled() const;
 	bool IsCollisionEnabled() const;

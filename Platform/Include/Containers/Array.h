@@ -339,7 +339,9 @@ public:
 	const T* begin() const { return GetData(); }
 	const T* end() const { return GetData() + Num(); }
 
+	// Only for elements that compare, so that whether an array compares can be asked of its type.
 	bool operator==(const TArray& Other) const
+		requires requires(const T& A, const T& B) { A == B; }
 	{
 		return Num() == Other.Num() && std::equal(begin(), end(), Other.begin());
 	}

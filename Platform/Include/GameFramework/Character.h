@@ -4,6 +4,7 @@
 #include "GameFramework/Pawn.h"
 #include "Character.generated.h"
 
+class UAnimMontage;
 class UCapsuleComponent;
 class UCharacterMovementComponent;
 class USkeletalMeshComponent;
@@ -38,6 +39,12 @@ public:
 	bool CanJump() const;
 
 	virtual void ResetJumpState();
+
+	// Plays the montage on the mesh's animation instance, from the start of StartSectionName when it names
+	// one. Returns the montage's length, or 0 when it cannot play (no montage, no animation instance, an empty
+	// montage or a backward rate).
+	UFUNCTION(BlueprintCallable, Category = Animation)
+	virtual float PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate = 1.f, FName StartSectionName = NAME_None);
 
 	// Held while the jump input is down.
 	UPROPERTY(BlueprintReadOnly, Category = Character)

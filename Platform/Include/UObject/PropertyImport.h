@@ -46,3 +46,9 @@ COREUOBJECT_API FPropertyImportResult ImportPropertyByName(UObject& Object, cons
 // event-graph rule. All or nothing, as above.
 COREUOBJECT_API FPropertyImportResult ImportFunctionArguments(const UFunction& Function, const FJsonObject& Arguments,
 	void* Parms);
+
+// The same with the arguments in the order of Function's input parameters, as a montage notify gives them.
+// A message's path starts at the argument's index ("[1]", "[0].X"); more arguments than input parameters is
+// an error at the path "".
+COREUOBJECT_API FPropertyImportResult ImportFunctionArgumentsInOrder(const UFunction& Function, const TArray<FJsonValue>& Arguments,
+	void* Parms);

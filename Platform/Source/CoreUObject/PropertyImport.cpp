@@ -74,3 +74,29 @@ FPropertyImportResult ImportFunctionArguments(const UFunction& Function, const F
 	Importer.Commit();
 	return Result;
 }
+
+FPropertyImportResult ImportFunctionArgumentsInOrder(const UFunction& Function, const TArray<FJsonValue>& Arguments, void* Parms)
+{
+	FPropertyImportResult Result;
+	FPropertyImporter Importer(EPropertyWriteContext::EventGraph, Result);
+	TArray<const FProperty*> Inputs;
+	for (const FProperty* Param : Function.GetOwnProperties())
+	{
+		if (IsInputParameter(*Param))
+		{
+			Inputs.Add(Param);
+		}
+	}
+	if (Arguments.Num() > Inputs.Num())
+	{
+		Importer.AddError(FString(), FString::Printf(TEXT("%s takes %d parameter(s), and %d argument(s) are given"), *Function.GetName(), Inputs.Num(),
+										 Arguments.Num()));
+		return Result;
+	}
+	for (int32 Index = 0; Index < Arguments.Num(); ++Index)
+	{
+		Importer.ImportMember(*Inputs[Index], Parms, Arguments[Index], FString::Printf(TEXT("[%d]"), Index));
+	}
+	Importer.Commit();
+	return Result;
+}

@@ -1,4 +1,5 @@
 #include "GameFramework/Character.h"
+#include "Animation/AnimInstance.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -58,6 +59,21 @@ void ACharacter::ResetJumpState()
 	{
 		JumpCurrentCount = 0;
 	}
+}
+
+float ACharacter::PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate, FName StartSectionName)
+{
+	UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;
+	if (!AnimMontage || !AnimInstance)
+	{
+		return 0.f;
+	}
+	const float Length = AnimInstance->Montage_Play(AnimMontage, InPlayRate);
+	if (Length > 0.f && StartSectionName != NAME_None)
+	{
+		AnimInstance->Montage_JumpToSection(StartSectionName, AnimMontage);
+	}
+	return Length;
 }
 
 bool ACharacter::CanJumpInternal_Implementation() const

@@ -1,4 +1,5 @@
 #include "ContentFixtures.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/World.h"
 
 AContentGadget::AContentGadget()
@@ -38,6 +39,21 @@ void AContentGadget::AttackEnd()
 void AContentGadget::SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Type> CollisionType)
 {
 	Calls.Add(FString::Printf(TEXT("SetWeaponCollisionEnabled(%d)"), static_cast<int32>(CollisionType.GetValue())));
+}
+
+AContentWeapon::AContentWeapon()
+{
+	WeaponBox = CreateDefaultSubobject<UBoxComponent>(TEXT("Weapon Box"));
+	WeaponBox->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	RootComponent = WeaponBox;
+}
+
+AContentCharacter::AContentCharacter(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	KickBox = CreateDefaultSubobject<UBoxComponent>(TEXT("Kick Box"));
+	KickBox->SetupAttachment(GetMesh());
+	KickBox->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 }
 
 void AContentCharacter::AttackEnd()

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
+#include "Components/BoxComponent.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
@@ -123,18 +124,43 @@ public:
 	TArray<FString> Calls;
 };
 
-// A character that montages from content play on; its notify functions record the world time.
+// A weapon that a character holds through an object property: content reaches its box through the holder.
+UCLASS()
+class AContentWeapon : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AContentWeapon();
+
+	UPROPERTY(VisibleAnywhere)
+	UBoxComponent* WeaponBox = nullptr;
+};
+
+// A character that montages from content play on; its notify functions record the world time. Its boxes
+// start without collision.
 UCLASS()
 class AContentCharacter : public ACharacter
 {
 	GENERATED_BODY()
 
 public:
+	AContentCharacter(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
 	UFUNCTION(BlueprintCallable)
 	void AttackEnd();
 
 	UFUNCTION(BlueprintCallable)
 	void SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Type> CollisionType);
+
+	UPROPERTY(VisibleAnywhere)
+	UBoxComponent* KickBox = nullptr;
+
+	UPROPERTY(EditInstanceOnly)
+	AContentWeapon* EquippedWeapon = nullptr;
+
+	UPROPERTY(EditAnywhere)
+	int32 Combo = 0;
 
 	TArray<FString> Calls;
 };

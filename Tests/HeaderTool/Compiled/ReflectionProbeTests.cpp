@@ -90,3 +90,38 @@ TEST(GeneratedReflection, EventWrapperFollowsTheClassOfEachObject)
 	EXPECT_EQ(Native->NativeEchoCalls, 2);
 	EXPECT_EQ(Scripted->NativeEchoCalls, 1);
 }
+
+// A plain or a namespaced enum parameter is a byte of its enum in the parameter block, both ways: a call by
+// reflection reaches the native function, and the event wrapper hands content's implementation the value.
+TEST(GeneratedReflection, PlainAndNamespacedEnumParametersAreBytesOfTheirEnum)
+{
+	UFunction* SetCollision = UReflectionProbe::StaticClass()->FindFunctionByName(FName(TEXT("SetCollision")));
+	ASSERT_NE(SetCollision, nullptr);
+	const FByteProperty* NewType = CastField<FByteProperty>(SetCollision->FindPropertyByName(FName(TEXT("NewType"))));
+	const FByteProperty* NewChannel = CastField<FByteProperty>(SetCollision->FindPropertyByName(FName(TEXT("NewChannel"))));
+	ASSERT_NE(NewType, nullptr);
+	ASSERT_NE(NewChannel, nullptr);
+	EXPECT_EQ(NewType->Enum, StaticEnum<ECollisionEnabled::Type>());
+	EXPECT_EQ(NewChannel->Enum, StaticEnum<ECollisionChannel>());
+	EXPECT_EQ(NewType->GetCPPType(), FString(TEXT("ECollisionEnabled::Type")));
+	EXPECT_EQ(SetCollision->GetParmsSize(), 2);
+
+	UReflectionProbe* Probe = NewObject<UReflectionProbe>();
+	uint8 Parms[2] = {};
+	FByteProperty::SetPropertyValue(NewType->ContainerPtrToValuePtr<uint8>(Parms), static_cast<uint8>(ECollisionEnabled::QueryOnly));
+	FByteProperty::SetPropertyValue(NewChannel->ContainerPtrToValuePtr<uint8>(Parms), static_cast<uint8>(ECC_Pawn));
+	Probe->ProcessEvent(SetCollision, Parms);
+	EXPECT_EQ(Probe->Collision, ECollisionEnabled::QueryOnly);
+	EXPECT_EQ(Probe->Channel, ECC_Pawn);
+
+	Probe->Retune(ECollisionEnabled::PhysicsOnly);
+	EXPECT_EQ(Probe->Collision, ECollisionEnabled::PhysicsOnly) << "the native body, called directly";
+	UPackage* Package = CreatePackage(TEXT("/Game/HeaderTool/BP_RetuneProbe"));
+	UBlueprintGeneratedClass* Blueprint = UBlueprintGeneratedClass::Create(Package, FName(TEXT("BP_RetuneProbe_C")), UReflectionProbe::StaticClass());
+	int32 Seen = INDEX_NONE;
+	Blueprint->OverrideEvent(FName(TEXT("Retune")), [&Seen](UObject*, void* EventParms) { Seen = *static_cast<const uint8*>(EventParms); });
+	UReflectionProbe* Scripted = NewObject<UReflectionProbe>(GetTransientPackage(), Blueprint);
+	Scripted->Retune(ECollisionEnabled::QueryAndPhysics);
+	EXPECT_EQ(Seen, static_cast<int32>(ECollisionEnabled::QueryAndPhysics));
+	EXPECT_EQ(Scripted->Collision, ECollisionEnabled::NoCollision);
+}

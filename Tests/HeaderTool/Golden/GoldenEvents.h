@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+#include "GoldenTypes.h"
 #include "GoldenEvents.generated.h"
 
 // A Blueprint native event and an implementable one: their wrappers raise content's implementation or the body.
@@ -22,4 +23,7 @@ public:
 
 	UFUNCTION(BlueprintImplementableEvent)
 	void OnReset();
+
+	UFUNCTION(BlueprintNativeEvent)
+	void OnLegacy(EGoldenLegacy::Type Legacy);
 };

@@ -88,6 +88,10 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void Aim(TObjectPtr<AActor> At, const TArray<TObjectPtr<UGoldenAsset>>& With);
 
+	// Plain and namespaced enums are taken as they are and stored as bytes.
+	UFUNCTION(BlueprintCallable)
+	void Switch(EGoldenLegacy::Type InLegacy, EGoldenPlain InPlain, const EGoldenPlain& InPlainRef);
+
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = true))
 	float Hidden = 0.f;

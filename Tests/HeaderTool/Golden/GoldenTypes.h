@@ -43,3 +43,4 @@ struct FGoldenPoint
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnGoldenChanged, float, NewValue, AActor*, Instigator);
 DECLARE_DYNAMIC_DELEGATE_OneParam(FOnGoldenPicked, const FString&, Name);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnGoldenDone);
+DECLARE_DYNAMIC_DELEGATE_OneParam(FOnGoldenLegacy, EGoldenLegacy::Type, Legacy);

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "Engine/CollisionTypes.h"
 #include "ReflectionProbe.generated.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnProbeChanged, int32, Value, const FString&, Reason);
@@ -40,6 +41,20 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void Link(TObjectPtr<UReflectionProbe> Other) { Next = Other; }
 #pragma GCC diagnostic pop
+
+	// Enums that are no enum class, taken as the engine's functions take them.
+	UFUNCTION(BlueprintCallable)
+	void SetCollision(ECollisionEnabled::Type NewType, ECollisionChannel NewChannel)
+	{
+		Collision = NewType;
+		Channel = NewChannel;
+	}
+
+	UFUNCTION(BlueprintNativeEvent)
+	void Retune(ECollisionEnabled::Type NewType);
+
+	TEnumAsByte<ECollisionEnabled::Type> Collision = ECollisionEnabled::NoCollision;
+	TEnumAsByte<ECollisionChannel> Channel = ECC_WorldStatic;
 
 	int32 NativeEchoCalls = 0;
 };

@@ -10,6 +10,7 @@ static FFunctionCallSite CALL_AGoldenEvents_Greet(TEXT("Greet"));
 static FFunctionCallSite CALL_AGoldenEvents_GetScore(TEXT("GetScore"));
 static FFunctionCallSite CALL_AGoldenEvents_OnLanded(TEXT("OnLanded"));
 static FFunctionCallSite CALL_AGoldenEvents_OnReset(TEXT("OnReset"));
+static FFunctionCallSite CALL_AGoldenEvents_OnLegacy(TEXT("OnLegacy"));
 struct Z_Parms_AGoldenEvents_Greet
 {
 	FString Prefix{};
@@ -87,6 +88,32 @@ void AGoldenEvents::OnReset()
 	this->ProcessEvent(Func, nullptr);
 }
 
+struct Z_Parms_AGoldenEvents_OnLegacy
+{
+	TEnumAsByte<EGoldenLegacy::Type> Legacy{};
+};
+
+DEFINE_FUNCTION(AGoldenEvents::execOnLegacy)
+{
+	(void)Stack;
+	(void)RESULT_PARAM;
+	auto& Parms = *static_cast<Z_Parms_AGoldenEvents_OnLegacy*>(Stack.Locals);
+	static_cast<ThisClass*>(Context)->OnLegacy_Implementation(Parms.Legacy);
+}
+
+void AGoldenEvents::OnLegacy(EGoldenLegacy::Type Legacy)
+{
+	UFunction* const Func = CALL_AGoldenEvents_OnLegacy.Find(GetClass());
+	checkf(Func, TEXT("%s has no function OnLegacy"), *GetFullName());
+	if (!Func->HasScriptBody() && !HasAnyFlags(RF_FinishDestroyed))
+	{
+		OnLegacy_Implementation(Legacy);
+		return;
+	}
+	Z_Parms_AGoldenEvents_OnLegacy Parms{Legacy};
+	this->ProcessEvent(Func, &Parms);
+}
+
 void AGoldenEvents::__DefaultConstructor(const FObjectInitializer& Initializer)
 {
 	new (Initializer.GetObj()) AGoldenEvents;
@@ -109,6 +136,8 @@ struct Z_Construct_UClass_AGoldenEvents_Statics
 			.Param<float>(TEXT("Speed"), STRUCT_OFFSET(Z_Parms_AGoldenEvents_OnLanded, Speed), CPF_Parm, TEXT("float"))
 			.Param<AActor*>(TEXT("Other"), STRUCT_OFFSET(Z_Parms_AGoldenEvents_OnLanded, Other), CPF_Parm, TEXT("AActor*"), &Z_Construct_UClass_AActor_NoRegister);
 		B.Function(TEXT("OnReset"), FUNC_Event | FUNC_BlueprintEvent | FUNC_Public, nullptr, 0, 1);
+		B.Function(TEXT("OnLegacy"), FUNC_Native | FUNC_Event | FUNC_BlueprintEvent | FUNC_Public, &AGoldenEvents::execOnLegacy, static_cast<int32>(sizeof(Z_Parms_AGoldenEvents_OnLegacy)), static_cast<int32>(alignof(Z_Parms_AGoldenEvents_OnLegacy)))
+			.Param<TEnumAsByte<EGoldenLegacy::Type>>(TEXT("Legacy"), STRUCT_OFFSET(Z_Parms_AGoldenEvents_OnLegacy, Legacy), CPF_Parm, TEXT("EGoldenLegacy::Type"));
 	}
 };
 

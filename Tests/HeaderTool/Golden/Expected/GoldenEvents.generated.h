@@ -13,7 +13,7 @@ UEnum* StaticEnum();
 #undef CURRENT_FILE_ID
 #define CURRENT_FILE_ID FID_Golden_GoldenEvents_h
 
-#define FID_Golden_GoldenEvents_h_11_GENERATED_BODY \
+#define FID_Golden_GoldenEvents_h_12_GENERATED_BODY \
 	private: \
 	friend struct Z_Construct_UClass_AGoldenEvents_Statics; \
 	public: \
@@ -25,5 +25,7 @@ UEnum* StaticEnum();
 	virtual FString Greet_Implementation(const FString& Prefix, FString Name, int32& OutLength); \
 	DECLARE_FUNCTION(execGetScore); \
 	virtual int32 GetScore_Implementation() const; \
+	DECLARE_FUNCTION(execOnLegacy); \
+	virtual void OnLegacy_Implementation(EGoldenLegacy::Type Legacy); \
 	private:
 

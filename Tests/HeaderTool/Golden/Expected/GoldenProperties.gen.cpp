@@ -52,6 +52,21 @@ DEFINE_FUNCTION(AGoldenProperties::execAim)
 	static_cast<ThisClass*>(Context)->Aim(MoveTemp(Parms.At), Parms.With);
 }
 
+struct Z_Parms_AGoldenProperties_Switch
+{
+	TEnumAsByte<EGoldenLegacy::Type> InLegacy{};
+	TEnumAsByte<EGoldenPlain> InPlain{};
+	TEnumAsByte<EGoldenPlain> InPlainRef{};
+};
+
+DEFINE_FUNCTION(AGoldenProperties::execSwitch)
+{
+	(void)Stack;
+	(void)RESULT_PARAM;
+	auto& Parms = *static_cast<Z_Parms_AGoldenProperties_Switch*>(Stack.Locals);
+	static_cast<ThisClass*>(Context)->Switch(Parms.InLegacy, Parms.InPlain, Parms.InPlainRef);
+}
+
 void AGoldenProperties::__DefaultConstructor(const FObjectInitializer& Initializer)
 {
 	new (Initializer.GetObj()) AGoldenProperties;
@@ -111,6 +126,10 @@ struct Z_Construct_UClass_AGoldenProperties_Statics
 		B.Function(TEXT("Aim"), FUNC_Native | FUNC_BlueprintCallable | FUNC_Final | FUNC_Public, &AGoldenProperties::execAim, static_cast<int32>(sizeof(Z_Parms_AGoldenProperties_Aim)), static_cast<int32>(alignof(Z_Parms_AGoldenProperties_Aim)))
 			.Param<TObjectPtr<AActor>>(TEXT("At"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Aim, At), CPF_Parm, TEXT("TObjectPtr<AActor>"), &Z_Construct_UClass_AActor_NoRegister)
 			.Param<TArray<TObjectPtr<UGoldenAsset>>>(TEXT("With"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Aim, With), CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm, TEXT("const TArray<TObjectPtr<UGoldenAsset>>&"), &Z_Construct_UClass_UGoldenAsset_NoRegister);
+		B.Function(TEXT("Switch"), FUNC_Native | FUNC_BlueprintCallable | FUNC_Final | FUNC_Public, &AGoldenProperties::execSwitch, static_cast<int32>(sizeof(Z_Parms_AGoldenProperties_Switch)), static_cast<int32>(alignof(Z_Parms_AGoldenProperties_Switch)))
+			.Param<TEnumAsByte<EGoldenLegacy::Type>>(TEXT("InLegacy"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Switch, InLegacy), CPF_Parm, TEXT("EGoldenLegacy::Type"))
+			.Param<TEnumAsByte<EGoldenPlain>>(TEXT("InPlain"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Switch, InPlain), CPF_Parm, TEXT("EGoldenPlain"))
+			.Param<TEnumAsByte<EGoldenPlain>>(TEXT("InPlainRef"), STRUCT_OFFSET(Z_Parms_AGoldenProperties_Switch, InPlainRef), CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm, TEXT("const EGoldenPlain&"));
 		B.MetaData(TEXT("DisplayName"), TEXT("Golden Properties"));
 	}
 };

@@ -24,9 +24,10 @@ UEnum* StaticEnum();
 	DECLARE_FUNCTION(execSum); \
 	DECLARE_FUNCTION(execDescribe); \
 	DECLARE_FUNCTION(execAim); \
+	DECLARE_FUNCTION(execSwitch); \
 	private:
 
-#define FID_Golden_GoldenProperties_h_99_GENERATED_BODY \
+#define FID_Golden_GoldenProperties_h_103_GENERATED_BODY \
 	private: \
 	friend struct Z_Construct_UClass_UGoldenAsset_Statics; \
 	public: \

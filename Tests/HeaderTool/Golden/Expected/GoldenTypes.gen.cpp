@@ -53,6 +53,23 @@ UFunction* Z_Construct_UDelegateFunction_FOnGoldenDone__DelegateSignature()
 	return Signature;
 }
 
+struct Z_Parms_FOnGoldenLegacy__DelegateSignature
+{
+	TEnumAsByte<EGoldenLegacy::Type> Legacy{};
+};
+
+static void Z_Build_FOnGoldenLegacy__DelegateSignature(UECodeGen::FFunctionBuilder& B)
+{
+	(void)B;
+	B.Param<TEnumAsByte<EGoldenLegacy::Type>>(TEXT("Legacy"), STRUCT_OFFSET(Z_Parms_FOnGoldenLegacy__DelegateSignature, Legacy), CPF_Parm, TEXT("EGoldenLegacy::Type"));
+}
+
+UFunction* Z_Construct_UDelegateFunction_FOnGoldenLegacy__DelegateSignature()
+{
+	static UFunction* const Signature = UECodeGen::ConstructDelegateSignature({TEXT("/Script/Golden"), TEXT("OnGoldenLegacy__DelegateSignature"), FUNC_Public | FUNC_Delegate, static_cast<int32>(sizeof(Z_Parms_FOnGoldenLegacy__DelegateSignature)), static_cast<int32>(alignof(Z_Parms_FOnGoldenLegacy__DelegateSignature)), &Z_Build_FOnGoldenLegacy__DelegateSignature});
+	return Signature;
+}
+
 template <>
 UEnum* StaticEnum<EGoldenMode>()
 {
@@ -124,4 +141,4 @@ static UECodeGen::FRegisterCompiledInInfo Z_CompiledInDeferFile_FID_Golden_Golde
 	{},
 	{&FGoldenPoint::StaticStruct},
 	{&Z_Construct_UEnum_Golden_EGoldenMode, &Z_Construct_UEnum_Golden_EGoldenLegacy, &Z_Construct_UEnum_Golden_EGoldenPlain},
-	{&Z_Construct_UDelegateFunction_FOnGoldenChanged__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenPicked__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenDone__DelegateSignature});
+	{&Z_Construct_UDelegateFunction_FOnGoldenChanged__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenPicked__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenDone__DelegateSignature, &Z_Construct_UDelegateFunction_FOnGoldenLegacy__DelegateSignature});
