@@ -1,6 +1,6 @@
 # A GoogleTest suite made of the sources of the calling folder and its Fixtures/ folder; the fixture headers
 # are reflected into a package of the suite's own, "/Script/<name>", and may use the reflected types of the
-# engine and, when the suite links it, of the game module.
+# engine and, when the suite links them, of the Niagara and geometry collection modules and of the game module.
 #   mossgrave_add_test_suite(<name> LINK <libraries>...)
 function(mossgrave_add_test_suite name)
   cmake_parse_arguments(S "" "" "LINK" ${ARGN})
@@ -13,9 +13,11 @@ function(mossgrave_add_test_suite name)
   target_include_directories(${name} PRIVATE ${dir}/Fixtures ${PROJECT_SOURCE_DIR}/Tests/Core)
   target_compile_definitions(${name} PRIVATE ${api}=)
   set(uses Engine)
-  if(Mossgrave IN_LIST S_LINK)
-    list(APPEND uses Mossgrave)
-  endif()
+  foreach(module Niagara GeometryCollectionEngine Mossgrave)
+    if(${module} IN_LIST S_LINK)
+      list(APPEND uses ${module})
+    endif()
+  endforeach()
   mossgrave_reflect(${name} MODULE ${name} PACKAGE /Script/${name} API ${api} ROOT ${dir}/Fixtures HEADERS ${headers}
     USES ${uses})
   mossgrave_link_whole(${name} PRIVATE ${S_LINK})

@@ -280,7 +280,7 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	{
 		FAnimMontageContent::Load(Asset);
 	}
-	else if (IsKind(TEXT("Sound")) || IsKind(TEXT("ParticleSystem")) || IsKind(TEXT("StaticMesh")) || IsKind(TEXT("SkeletalMesh")))
+	else if (FPropertyAssetContent::IsKind(Kind))
 	{
 		FPropertyAssetContent::Load(Asset, Kind);
 	}
@@ -290,7 +290,9 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	}
 	else
 	{
-		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: Blueprint, AnimMontage, Sound, ParticleSystem, StaticMesh, SkeletalMesh, Level)"),
-									  *Kind));
+		TArray<FString> Kinds{TEXT("Blueprint"), TEXT("AnimMontage")};
+		Kinds.Append(FPropertyAssetContent::GetKinds());
+		Kinds.Add(TEXT("Level"));
+		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: %s)"), *Kind, *FString::Join(Kinds, TEXT(", "))));
 	}
 }

@@ -4,31 +4,77 @@
 #include "ContentObjectReader.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/StaticMesh.h"
+#include "GeometryCollection/GeometryCollectionObject.h"
 #include "JsonPointer.h"
+#include "NiagaraSystem.h"
 #include "Particles/ParticleSystem.h"
 #include "Sound/SoundWave.h"
 #include "Templates/Casts.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyImport.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 namespace
 {
-	UClass* AssetClassOf(const FString& Kind)
+	struct FPropertyAssetKind
 	{
-		if (Kind == TEXT("Sound"))
+		const TCHAR* Name;
+		UClass* (*Class)();
+	};
+
+	const FPropertyAssetKind Kinds[] = {
+		{TEXT("Sound"), &USoundWave::StaticClass},
+		{TEXT("ParticleSystem"), &UParticleSystem::StaticClass},
+		{TEXT("StaticMesh"), &UStaticMesh::StaticClass},
+		{TEXT("SkeletalMesh"), &USkeletalMesh::StaticClass},
+		{TEXT("GeometryCollection"), &UGeometryCollection::StaticClass},
+		{TEXT("NiagaraSystem"), &UNiagaraSystem::StaticClass},
+	};
+
+	const FPropertyAssetKind* FindKind(const FString& Kind)
+	{
+		for (const FPropertyAssetKind& Candidate : Kinds)
 		{
-			return USoundWave::StaticClass();
+			if (Kind.Equals(Candidate.Name, ESearchCase::CaseSensitive))
+			{
+				return &Candidate;
+			}
 		}
-		if (Kind == TEXT("ParticleSystem"))
+		return nullptr;
+	}
+
+	// Bounds hold what they bound: no half size is negative, and the sphere reaches at least the middle
+	// of each face of the box.
+	void CheckBounds(const UObject& Asset, FContentErrorList& Errors)
+	{
+		for (TFieldIterator<FStructProperty> It(Asset.GetClass()); It; ++It)
 		{
-			return UParticleSystem::StaticClass();
+			if (It->Struct != TBaseStructure<FBoxSphereBounds>::Get())
+			{
+				continue;
+			}
+			const FBoxSphereBounds& Bounds = *It->ContainerPtrToValuePtr<FBoxSphereBounds>(&Asset);
+			const FString Pointer = FJsonPointer::Append(TEXT("/properties"), It->GetName());
+			const TCHAR* const Axes[] = {TEXT("X"), TEXT("Y"), TEXT("Z")};
+			bool bExtentValid = true;
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				if (Bounds.BoxExtent[Axis] < 0.0)
+				{
+					Errors.Add(FJsonPointer::Append(FJsonPointer::Append(Pointer, TEXT("BoxExtent")), Axes[Axis]),
+						FString::Printf(TEXT("a box extent is a half size, never negative: %s"), *FString::SanitizeFloat(Bounds.BoxExtent[Axis])));
+					bExtentValid = false;
+				}
+			}
+			const double LargestHalfSize = FMath::Max3(Bounds.BoxExtent.X, Bounds.BoxExtent.Y, Bounds.BoxExtent.Z);
+			if (bExtentValid && Bounds.SphereRadius < LargestHalfSize)
+			{
+				Errors.Add(FJsonPointer::Append(Pointer, TEXT("SphereRadius")),
+					FString::Printf(TEXT("the sphere is smaller than the box: a radius of %s does not reach its largest half size, %s"),
+						*FString::SanitizeFloat(Bounds.SphereRadius), *FString::SanitizeFloat(LargestHalfSize)));
+			}
 		}
-		if (Kind == TEXT("StaticMesh"))
-		{
-			return UStaticMesh::StaticClass();
-		}
-		return USkeletalMesh::StaticClass();
 	}
 
 	void CheckSkeleton(const USkeletalMesh& Mesh, FContentErrorList& Errors)
@@ -78,12 +124,28 @@ namespace
 	}
 }
 
+TArray<FString> FPropertyAssetContent::GetKinds()
+{
+	TArray<FString> Names;
+	for (const FPropertyAssetKind& Kind : Kinds)
+	{
+		Names.Add(Kind.Name);
+	}
+	return Names;
+}
+
+bool FPropertyAssetContent::IsKind(const FString& Kind)
+{
+	return FindKind(Kind) != nullptr;
+}
+
 void FPropertyAssetContent::Load(const FContentAsset& Asset, const FString& Kind)
 {
+	const FPropertyAssetKind* AssetKind = FindKind(Kind);
+	check(AssetKind);
 	const FJsonObject* Properties = Asset.Root.ReadObject(TEXT("properties"), FContentObjectReader::EPresence::Optional);
 	Asset.Root.RejectUnknownFields();
-	UClass* Class = AssetClassOf(Kind);
-	UObject* Object = NewObject<UObject>(&Asset.Package, Class, FName(*Asset.AssetName), RF_Public | RF_Standalone);
+	UObject* Object = NewObject<UObject>(&Asset.Package, AssetKind->Class(), FName(*Asset.AssetName), RF_Public | RF_Standalone);
 	if (Properties)
 	{
 		const FPropertyImportResult Result = ImportObjectProperties(*Object, *Properties, EPropertyWriteContext::ClassDefaults);
@@ -97,4 +159,5 @@ void FPropertyAssetContent::Load(const FContentAsset& Asset, const FString& Kind
 	{
 		CheckSkeleton(*Mesh, Asset.Errors);
 	}
+	CheckBounds(*Object, Asset.Errors);
 }

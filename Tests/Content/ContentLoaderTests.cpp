@@ -7,7 +7,10 @@
 #include "CorePrinters.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/SkeletalMesh.h"
+#include "Engine/StaticMesh.h"
+#include "GeometryCollection/GeometryCollectionObject.h"
 #include "GameFramework/GameModeBase.h"
+#include "NiagaraSystem.h"
 #include "Particles/ParticleSystem.h"
 #include "Sound/SoundWave.h"
 #include "UObject/UObjectGlobals.h"
@@ -231,7 +234,7 @@ TEST(ContentTargets, AnOwnerOfAnotherClassSkipsTheTargetedCalls)
 	EXPECT_FALSE(Stranger->GetMesh()->GetAnimInstance()->Montage_IsPlaying(Swing)) << "the montage played to its end";
 }
 
-TEST(AssetContent, SoundsParticlesAndMeshesTakeTheirProperties)
+TEST(AssetContent, SoundsParticlesMeshesCollectionsAndNiagaraSystemsTakeTheirProperties)
 {
 	const USoundWave* Sound = LoadObject<USoundWave>(nullptr, TEXT("/Game/Good/S_Ping"));
 	ASSERT_NE(Sound, nullptr);
@@ -247,6 +250,15 @@ TEST(AssetContent, SoundsParticlesAndMeshesTakeTheirProperties)
 	EXPECT_NEAR(Location.X, 5.0, 1e-6);
 	EXPECT_NEAR(Location.Y, 40.0, 1e-6);
 	EXPECT_NEAR(Location.Z, 120.0, 1e-6);
+	EXPECT_NE(LoadObject<UNiagaraSystem>(nullptr, TEXT("/Game/Good/NS_Embers")), nullptr);
+
+	const UStaticMesh* Crate = LoadObject<UStaticMesh>(nullptr, TEXT("/Game/Good/SM_Crate"));
+	const UGeometryCollection* Barrel = LoadObject<UGeometryCollection>(nullptr, TEXT("/Game/Good/GC_Barrel"));
+	ASSERT_NE(Crate, nullptr);
+	ASSERT_NE(Barrel, nullptr);
+	EXPECT_EQ(Crate->GetBounds(), FBoxSphereBounds(FVector(0.0, 0.0, 50.0), FVector(50.0), 86.6));
+	EXPECT_EQ(Mesh->GetBounds(), FBoxSphereBounds(FVector(0.0, 0.0, 90.0), FVector(40.0, 40.0, 90.0), 106.3));
+	EXPECT_EQ(Barrel->GetBounds(), FBoxSphereBounds(FVector(0.0, 0.0, 45.0), FVector(30.0, 30.0, 45.0), 62.0));
 }
 
 class FLevelContentTest : public ::testing::Test

@@ -30,3 +30,8 @@ inline void PrintTo(const FRotator& Rotator, std::ostream* Stream)
 {
 	*Stream << TCHAR_TO_UTF8(*Rotator.ToString());
 }
+
+inline void PrintTo(const FBoxSphereBounds& Bounds, std::ostream* Stream)
+{
+	*Stream << TCHAR_TO_UTF8(*Bounds.ToString());
+}

@@ -14,8 +14,9 @@ namespace
 		{
 			return;
 		}
+		// As montages are recorded: what happened, to which asset, then where ("Activate NS_Embers on EmbersEffect").
 		const UNiagaraSystem* Asset = Component.GetAsset();
-		const FString Text = FString::Printf(TEXT("%s %s %s"), What, *Component.GetName(), Asset ? *Asset->GetName() : TEXT("None"));
+		const FString Text = FString::Printf(TEXT("%s %s on %s"), What, Asset ? *Asset->GetName() : TEXT("None"), *Component.GetName());
 		const FVector Location = Component.GetComponentLocation();
 		const AActor* Owner = Component.GetOwner();
 		FGameEventLog::Record(World, NAME_Niagara, Owner ? static_cast<const UObject*>(Owner) : &Component, Text, &Location);
