@@ -71,7 +71,7 @@ void FReflectedTypes::AddBuiltIns()
 	{
 		Add(FReflectedType{EReflectedTypeKind::Class, Name, EEnumForm::EnumClass, ""});
 	}
-	for (const char* Name : {"FVector", "FVector2D", "FRotator", "FLinearColor"})
+	for (const char* Name : {"FVector", "FVector2D", "FRotator", "FLinearColor", "FBoxSphereBounds"})
 	{
 		Add(FReflectedType{EReflectedTypeKind::Struct, Name, EEnumForm::EnumClass, ""});
 	}

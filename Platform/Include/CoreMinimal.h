@@ -26,6 +26,7 @@
 #include "Delegates/Delegate.h"
 
 #include "Math/Axis.h"
+#include "Math/BoxSphereBounds.h"
 #include "Math/Color.h"
 #include "Math/Matrix.h"
 #include "Math/Quat.h"

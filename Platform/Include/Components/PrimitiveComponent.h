@@ -50,7 +50,8 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Collision")
 	bool GetGenerateOverlapEvents() const;
 
-	// The collision shape in world scale; a line (no body) for a component without geometry.
+	// The collision shape in world scale. Here, the box of the component's own bounds (CalcBounds), which
+	// shapes replace with their own; a line (no body) when the bounds have no extent.
 	virtual FCollisionShape GetCollisionShape(float Inflation = 0.f) const;
 
 	// Brings this component's overlaps up to date with where it is; the changes go out as events.
@@ -93,6 +94,8 @@ private:
 
 	// Adds or removes the body as registration and query collision say, then updates the overlaps.
 	void RecreatePhysicsState();
+	// The body sits at the centre of the component's own bounds, which is its origin but for meshes.
+	FVector GetBodyLocation() const;
 	void CreatePhysicsState();
 	void DestroyPhysicsState();
 	void BeginComponentOverlap(UPrimitiveComponent* OtherComp);

@@ -42,6 +42,10 @@ public:
 	virtual FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const;
 	virtual bool DoesSocketExist(FName InSocketName) const;
 
+	// The bounds of what the component is made of, moved by LocalToWorld; a point at its location for a
+	// component of no geometry.
+	virtual FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const;
+
 	void SetRelativeLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,

@@ -7,7 +7,8 @@
 class USkeletalMesh;
 
 // A mesh component drawn from a skeletal mesh asset. Its sockets are the asset's sockets and bones;
-// what is attached at one follows it, the asset in use included.
+// what is attached at one follows it, the asset in use included. It collides as the box of the asset's
+// bounds.
 UCLASS(hidecategories = Object, config = Engine, editinlinenew, abstract)
 class ENGINE_API USkinnedMeshComponent : public UMeshComponent
 {
@@ -33,6 +34,9 @@ public:
 	FTransform GetBoneTransform(int32 BoneIndex) const;
 	// The socket's bone; the name itself for a bone; None for neither.
 	FName GetSocketBoneName(FName InSocketName) const;
+
+	// The asset's bounds; a point without an asset.
+	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
 
 private:
 	// The socket or bone in component space; false when the asset has neither.

@@ -6,6 +6,7 @@
 
 class UStaticMesh;
 
+// A primitive drawn from a static mesh asset; it collides as the box of the mesh's bounds.
 UCLASS(ClassGroup = (Rendering, Common), hidecategories = (Object, Activation, "Components|Activation"), ShowCategories = (Mobility), editinlinenew, meta = (BlueprintSpawnableComponent))
 class ENGINE_API UStaticMeshComponent : public UMeshComponent
 {
@@ -19,6 +20,9 @@ public:
 	virtual bool SetStaticMesh(UStaticMesh* NewMesh);
 
 	UStaticMesh* GetStaticMesh() const { return StaticMesh; }
+
+	// The mesh's bounds; a point without a mesh.
+	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
 
 private:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = StaticMesh, meta = (AllowPrivateAccess = "true"))

@@ -55,8 +55,9 @@ struct ENGINE_API FSkeletalMeshSocketInfo
 	bool operator==(const FSkeletalMeshSocketInfo&) const = default;
 };
 
-// A skinned mesh asset: its reference skeleton and its sockets. The stand-in draws nothing and poses
-// no bones, so a bone stays where the reference pose puts it.
+// A skinned mesh asset: its reference skeleton, its sockets and the bounds of its geometry in the
+// reference pose. The stand-in draws nothing and poses no bones, so a bone stays where the reference pose
+// puts it and the bounds do not follow the animation.
 UCLASS(hidecategories = Object, BlueprintType)
 class ENGINE_API USkeletalMesh : public UObject
 {
@@ -82,4 +83,12 @@ public:
 	FTransform GetRefBoneComponentTransform(int32 BoneIndex) const;
 	// The socket in component space: its transform relative to its bone, then the bone's.
 	FTransform GetSocketComponentTransform(const FSkeletalMeshSocketInfo& Socket) const;
+
+	FBoxSphereBounds GetBounds() const { return ImportedBounds; }
+	void SetImportedBounds(const FBoxSphereBounds& InBounds) { ImportedBounds = InBounds; }
+
+private:
+	// In component space; zero for a mesh of no extent.
+	UPROPERTY(EditAnywhere, Category = Mesh, meta = (AllowPrivateAccess = "true"))
+	FBoxSphereBounds ImportedBounds;
 };

@@ -4,7 +4,8 @@
 #include "UObject/Object.h"
 #include "StaticMesh.generated.h"
 
-// A rigid mesh asset. The stand-in draws nothing, so the asset carries no geometry.
+// A rigid mesh asset. The stand-in draws nothing, so the asset carries no geometry, only the bounds that
+// its geometry would have: what a mesh component's collision is made of.
 UCLASS(hidecategories = Object, BlueprintType)
 class ENGINE_API UStaticMesh : public UObject
 {
@@ -12,4 +13,12 @@ class ENGINE_API UStaticMesh : public UObject
 
 public:
 	UStaticMesh();
+
+	FBoxSphereBounds GetBounds() const { return ImportedBounds; }
+	void SetImportedBounds(const FBoxSphereBounds& InBounds) { ImportedBounds = InBounds; }
+
+private:
+	// In the mesh's own space; zero for a mesh of no extent.
+	UPROPERTY(EditAnywhere, Category = StaticMesh, meta = (AllowPrivateAccess = "true"))
+	FBoxSphereBounds ImportedBounds;
 };

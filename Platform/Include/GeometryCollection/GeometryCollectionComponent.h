@@ -6,7 +6,9 @@
 
 class UGeometryCollection;
 
-// A primitive made of a geometry collection asset: the rest state of a breakable prop.
+// A primitive made of a geometry collection asset: the rest state of a breakable prop, colliding as the box
+// of the collection's bounds. As the engine's, it is a destructible object that blocks everything and
+// generates no overlap events unless asked to.
 UCLASS(meta = (BlueprintSpawnableComponent))
 class GEOMETRYCOLLECTIONENGINE_API UGeometryCollectionComponent : public UMeshComponent
 {
@@ -18,6 +20,9 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "ChaosPhysics")
 	void SetRestCollection(UGeometryCollection* RestCollectionIn);
 	const UGeometryCollection* GetRestCollection() const { return RestCollection; }
+
+	// The collection's bounds; a point without one.
+	FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "ChaosPhysics")
 	UGeometryCollection* RestCollection = nullptr;

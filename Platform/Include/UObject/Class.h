@@ -173,3 +173,8 @@ struct COREUOBJECT_API TBaseStructure<FLinearColor>
 {
 	static UScriptStruct* Get();
 };
+template <>
+struct COREUOBJECT_API TBaseStructure<FBoxSphereBounds>
+{
+	static UScriptStruct* Get();
+};

@@ -49,3 +49,14 @@ UScriptStruct* TBaseStructure<FLinearColor>::Get()
 		});
 	return Struct;
 }
+
+UScriptStruct* TBaseStructure<FBoxSphereBounds>::Get()
+{
+	static UScriptStruct* const Struct = UECodeGen::ConstructNativeStruct(CoreUObjectPackage, TEXT("BoxSphereBounds"), nullptr,
+		GetPropertyValueOps<FBoxSphereBounds>(), [](UECodeGen::FStructBuilder& B) {
+			B.Property<FVector>(TEXT("Origin"), STRUCT_OFFSET(FBoxSphereBounds, Origin), CPF_Edit | CPF_BlueprintVisible, TEXT("FVector"));
+			B.Property<FVector>(TEXT("BoxExtent"), STRUCT_OFFSET(FBoxSphereBounds, BoxExtent), CPF_Edit | CPF_BlueprintVisible, TEXT("FVector"));
+			B.Property<double>(TEXT("SphereRadius"), STRUCT_OFFSET(FBoxSphereBounds, SphereRadius), CPF_Edit | CPF_BlueprintVisible, TEXT("double"));
+		});
+	return Struct;
+}

@@ -140,8 +140,17 @@ namespace
 
 FCollisionShape UPrimitiveComponent::GetCollisionShape(float Inflation) const
 {
-	(void)Inflation;
-	return FCollisionShape();
+	const FBoxSphereBounds LocalBounds = CalcBounds(FTransform::Identity);
+	if (LocalBounds.BoxExtent.IsNearlyZero())
+	{
+		return FCollisionShape();
+	}
+	return FCollisionShape::MakeBox(LocalBounds.BoxExtent * GetComponentTransform().GetScale3D() + FVector(Inflation));
+}
+
+FVector UPrimitiveComponent::GetBodyLocation() const
+{
+	return GetComponentTransform().TransformPosition(CalcBounds(FTransform::Identity).Origin);
 }
 
 void UPrimitiveComponent::OnRegister()
@@ -183,8 +192,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	{
 		return;
 	}
-	const FTransform& Transform = GetComponentTransform();
-	GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), Transform.GetLocation(), Transform.GetRotation());
+	GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat());
 	UpdateOverlaps();
 }
 
@@ -195,14 +203,20 @@ void UPrimitiveComponent::UpdateBodySetup(bool bUpdateOverlaps)
 		return;
 	}
 	FScopedOverlapDispatch OverlapDispatch(GetWorld());
-	if (PhysicsBodyId != INDEX_NONE)
+	const FCollisionShape Shape = GetCollisionShape();
+	if (PhysicsBodyId == INDEX_NONE)
 	{
-		const FTransform& Transform = GetComponentTransform();
-		GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), Transform.GetLocation(), Transform.GetRotation());
+		CreatePhysicsState();
+	}
+	else if (Shape.IsLine())
+	{
+		// What lost its geometry (a mesh without its asset) leaves the scene, and its overlaps with it.
+		DestroyPhysicsState();
+		bUpdateOverlaps = true;
 	}
 	else
 	{
-		CreatePhysicsState();
+		GetScene(*this)->UpdateBody(PhysicsBodyId, Shape, GetBodyLocation(), GetComponentQuat());
 	}
 	if (bUpdateOverlaps)
 	{
@@ -236,8 +250,7 @@ void UPrimitiveComponent::CreatePhysicsState()
 	{
 		return;
 	}
-	const FTransform& Transform = GetComponentTransform();
-	PhysicsBodyId = Scene->AddBody(GetCollisionShape(), Transform.GetLocation(), Transform.GetRotation(), this);
+	PhysicsBodyId = Scene->AddBody(GetCollisionShape(), GetBodyLocation(), GetComponentQuat(), this);
 }
 
 void UPrimitiveComponent::DestroyPhysicsState()

@@ -168,6 +168,11 @@ bool USceneComponent::DoesSocketExist(FName InSocketName) const
 	return false;
 }
 
+FBoxSphereBounds USceneComponent::CalcBounds(const FTransform& LocalToWorld) const
+{
+	return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0);
+}
+
 FTransform USceneComponent::GetRelativeTransform() const
 {
 	return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);

@@ -11,9 +11,10 @@ USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectI
 
 void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose)
 {
-	// No pose to reinitialise; what is attached follows the new sockets.
+	// No pose to reinitialise; the body takes the new bounds and what is attached follows the new sockets.
 	(void)bReinitPose;
 	SkeletalMesh = NewMesh;
+	UpdateBodySetup(true);
 	UpdateChildTransforms();
 }
 

@@ -76,6 +76,11 @@ FName USkinnedMeshComponent::GetSocketBoneName(FName InSocketName) const
 	return SkeletalMesh->GetBoneIndex(InSocketName) != INDEX_NONE ? InSocketName : NAME_None;
 }
 
+FBoxSphereBounds USkinnedMeshComponent::CalcBounds(const FTransform& LocalToWorld) const
+{
+	return SkeletalMesh ? SkeletalMesh->GetBounds().TransformBy(LocalToWorld) : Super::CalcBounds(LocalToWorld);
+}
+
 bool USkinnedMeshComponent::GetSocketComponentTransform(FName InSocketName, FTransform& OutTransform) const
 {
 	if (!SkeletalMesh)

@@ -4,10 +4,21 @@
 UGeometryCollectionComponent::UGeometryCollectionComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	SetCollisionObjectType(ECC_WorldDynamic);
+	SetCollisionObjectType(ECC_Destructible);
+	SetGenerateOverlapEvents(false);
 }
 
 void UGeometryCollectionComponent::SetRestCollection(UGeometryCollection* RestCollectionIn)
 {
+	if (RestCollectionIn == RestCollection)
+	{
+		return;
+	}
 	RestCollection = RestCollectionIn;
+	UpdateBodySetup(true);
+}
+
+FBoxSphereBounds UGeometryCollectionComponent::CalcBounds(const FTransform& LocalToWorld) const
+{
+	return RestCollection ? RestCollection->GetBounds().TransformBy(LocalToWorld) : Super::CalcBounds(LocalToWorld);
 }
