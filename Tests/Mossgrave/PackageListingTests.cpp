@@ -19,6 +19,21 @@ TEST(PackageListing, ShowsTheModuleAsContentSeesIt)
 		TEXT("class UHitInterface : UInterface\n  path: /Script/Mossgrave.HitInterface\n  flags: Native Abstract Interface MinimalAPI\n"),
 		TEXT("  function GetHit: Native Event BlueprintEvent Public\n    param ImpactPoint: const FVector& [StructProperty] const reference\n"
 			 "    param Hitter: AActor* [ObjectProperty] value\n"),
+		TEXT("class APickups : AItem\n  path: /Script/Mossgrave.Pickups\n  flags: Native RequiredAPI Config\n  config: Engine\n"
+			 "  interfaces: -\n"
+			 "  property EmbersEffect: UNiagaraComponent* [ObjectProperty] public EditAnywhere default=None\n"
+			 "  property bStophovering: bool [BoolProperty] protected BlueprintReadWrite default=False\n"
+			 "  property Sphere: USphereComponent* [ObjectProperty] protected BlueprintReadWrite default=/Script/Mossgrave.Default__Pickups:Sphere\n"
+			 "  property TypeOfPickup: FString [StrProperty] protected EditAnywhere default=\"\"\n"
+			 "  function OnSphereOverlap: Native Protected\n    param OverlappedComponent: UPrimitiveComponent* [ObjectProperty] value\n"),
+		TEXT("  function OnSphereEndOverlap: Native Protected\n"),
+		TEXT("class ABreakableActor : AActor\n  path: /Script/Mossgrave.BreakableActor\n  flags: Native RequiredAPI Config\n"
+			 "  config: Engine\n  interfaces: UHitInterface\n"
+			 "  property GeometryCollection: UGeometryCollectionComponent* [ObjectProperty] public VisibleAnywhere BlueprintReadWrite "
+			 "default=/Script/Mossgrave.Default__BreakableActor:GeometryCollection\n"
+			 "  property Capsule: UCapsuleComponent* [ObjectProperty] public VisibleAnywhere BlueprintReadWrite "
+			 "default=/Script/Mossgrave.Default__BreakableActor:Capsule\n"
+			 "  property PickUpArray: TArray<TSubclassOf<APickups>> [ArrayProperty] private EditAnywhere default=()\n"),
 	};
 	for (const TCHAR* Line : Expected)
 	{

@@ -1,4 +1,3 @@
-#include "Components/SkeletalMeshComponent.h"
 #include "CorePrinters.h"
 #include "Engine/BlueprintGeneratedClass.h"
 #include "GameFramework/PlayerController.h"
@@ -7,123 +6,21 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtr.h"
+#include "WeaponArena.h"
 #include "WeaponTargets.h"
-#include "WorldTestSupport.h"
 #include <gtest/gtest.h>
-
-// Journals read as text in failure messages.
-template <>
-inline void testing::internal::UniversalPrinter<TArray<FString>>::Print(const TArray<FString>& Lines, std::ostream* Stream)
-{
-	*Stream << "[";
-	for (const FString& Text : Lines)
-	{
-		*Stream << " \"" << TCHAR_TO_UTF8(*Text) << "\"";
-	}
-	*Stream << " ]";
-}
 
 namespace
 {
 	const FName PlayerTag(TEXT("Player"));
 	const FName EnemyTag(TEXT("Enemy"));
 
-	struct FArena;
-	FArena* GArena = nullptr;
-
-	template <class T>
-	T* PropertyOf(UObject* Object, const TCHAR* Name)
-	{
-		FProperty* Property = Object->GetClass()->FindPropertyByName(FName(Name));
-		return Property ? Property->ContainerPtrToValuePtr<T>(Object) : nullptr;
-	}
-
-	UPackage* ContentPackage(const TCHAR* Name)
-	{
-		return CreatePackage(*(FString(TEXT("/Game/Tests/")) + Name));
-	}
-
-	UClass* WeaponBlueprint();
-	UClass* BlueprintOnlyTarget();
-
-	// A wielder at x = 3 holding a weapon whose 20-unit box sits 100 ahead of it and whose trace runs
-	// along the blade from 80 to 120 ahead; targets stand on the x axis in its path.
-	struct FArena
-	{
-		FTestWorld World;
-		TArray<FString> Journal;
-		TArray<FVector> FieldLocations;
-		AWielderDummy* Wielder = nullptr;
-		AWeapon* Weapon = nullptr;
-
-		explicit FArena(FName WielderTag)
-		{
-			GArena = this;
-			Wielder = World.Spawn<AWielderDummy>(AWielderDummy::StaticClass(), FVector(3.0, 0.0, 0.0));
-			if (!WielderTag.IsNone())
-			{
-				Wielder->Tags.Add(WielderTag);
-			}
-			Weapon = World.Spawn<AWeapon>(WeaponBlueprint());
-			Weapon->GetWeaponBox()->SetBoxExtent(FVector(20.0, 20.0, 20.0));
-			Weapon->GetWeaponBox()->SetRelativeLocation(FVector(100.0, 0.0, 0.0));
-			(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceStart")))->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
-			(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceEnd")))->SetRelativeLocation(FVector(120.0, 0.0, 0.0));
-			Weapon->Equip(Wielder->GetMesh(), FName(TEXT("Primary_Weapon")), Wielder, Wielder);
-			Wielder->EquippedWeapon = Weapon;
-		}
-
-		~FArena() { GArena = nullptr; }
-
-		template <class T>
-		T* Target(UClass* Class, const TCHAR* Label, FName Tag, double X)
-		{
-			T* Target = World.Spawn<T>(Class, FVector(X, 0.0, Weapon->GetActorLocation().Z));
-			Target->Label = Label;
-			Target->Journal = &Journal;
-			if (!Tag.IsNone())
-			{
-				Target->Tags.Add(Tag);
-			}
-			return Target;
-		}
-
-		void Swing(double ToX)
-		{
-			const FVector From = Wielder->GetActorLocation();
-			const double Step = ToX > From.X ? 10.0 : -10.0;
-			for (double X = From.X + Step; Step > 0.0 ? X <= ToX : X >= ToX; X += Step)
-			{
-				Wielder->SetActorLocation(FVector(X, From.Y, From.Z));
-			}
-		}
-	};
-
-	UClass* WeaponBlueprint()
-	{
-		static UBlueprintGeneratedClass* Blueprint = [] {
-			UBlueprintGeneratedClass* Class =
-				UBlueprintGeneratedClass::Create(ContentPackage(TEXT("BP_Weapon")), FName(TEXT("BP_Weapon_C")), AWeapon::StaticClass());
-			UFunction* Signature = AWeapon::StaticClass()->FindFunctionByName(FName(TEXT("CreateFields")));
-			Class->OverrideEvent(FName(TEXT("CreateFields")), [Signature](UObject*, void* Parms) {
-				const FVector& Location = *Signature->FindPropertyByName(FName(TEXT("FieldLocation")))->ContainerPtrToValuePtr<FVector>(Parms);
-				if (GArena)
-				{
-					GArena->Journal.Add(TEXT("Fields"));
-					GArena->FieldLocations.Add(Location);
-				}
-			});
-			return Class;
-		}();
-		return Blueprint;
-	}
-
 	// A damage target whose hit interface is content's only: its own GetHit body writes "BP GetHit".
 	UClass* BlueprintOnlyTarget()
 	{
 		static UBlueprintGeneratedClass* Blueprint = [] {
 			UBlueprintGeneratedClass* Class = UBlueprintGeneratedClass::Create(
-				ContentPackage(TEXT("BP_Crate")), FName(TEXT("BP_Crate_C")), ADamageDummy::StaticClass());
+				TestContentPackage(TEXT("BP_Crate")), FName(TEXT("BP_Crate_C")), ADamageDummy::StaticClass());
 			Class->AddBlueprintInterface(UHitInterface::StaticClass());
 			Class->OverrideEvent(FName(TEXT("GetHit")), [](UObject* Self, void*) {
 				ADamageDummy* Dummy = static_cast<ADamageDummy*>(Self);
@@ -137,7 +34,7 @@ namespace
 
 TEST(Weapon, StrikesEachEnemyOncePerWindowAndAgainAfterTheSwitch)
 {
-	FArena Arena(PlayerTag);
+	FWeaponArena Arena(PlayerTag);
 	AHitDummy* A = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("A"), EnemyTag, 400.0);
 	AHitDummy* B = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), EnemyTag, 700.0);
 	APlayerController* Controller = Arena.World.Spawn<APlayerController>();
@@ -177,7 +74,7 @@ TEST(Weapon, StrikesEachEnemyOncePerWindowAndAgainAfterTheSwitch)
 
 TEST(Weapon, AStruckActorCollectedWithinTheWindowLeavesNoEntryBehind)
 {
-	FArena Arena(PlayerTag);
+	FWeaponArena Arena(PlayerTag);
 	AHitDummy* A = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("A"), EnemyTag, 400.0);
 	Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), EnemyTag, 700.0);
 	Arena.World.BeginPlay();
@@ -241,7 +138,7 @@ TEST(Weapon, SideAndTraceRules)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Label);
-		FArena Arena(Case.WielderTag);
+		FWeaponArena Arena(Case.WielderTag);
 		Arena.Wielder->AttackDamage = Case.AttackDamage;
 		UClass* FirstClass = Case.First == EFirst::Native ? AHitDummy::StaticClass() : BlueprintOnlyTarget();
 		Arena.Target<ADamageDummy>(FirstClass, TEXT("A"), Case.FirstTag, 400.0);
