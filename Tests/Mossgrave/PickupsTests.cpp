@@ -77,7 +77,7 @@ TEST(Pickups, HandsItselfOverOnTheBeginOverlapAndNothingOnTheEnd)
 			EXPECT_TRUE(Receiver->Calls[0].bEmbersActive) << "the receiver is called before the effect stops";
 		}
 		EXPECT_FALSE(Scene.Embers->IsActive());
-		EXPECT_EQ(Scene.EffectRecords(), (TArray<FString>{TEXT("Activate Embers None"), TEXT("Deactivate Embers None")}));
+		EXPECT_EQ(Scene.EffectRecords(), (TArray<FString>{TEXT("Activate None on Embers"), TEXT("Deactivate None on Embers")}));
 		EXPECT_TRUE(Scene.StopHovering()) << "the begin overlap leaves the hover flag alone";
 		EXPECT_FALSE(Scene.Pickup->IsActorBeingDestroyed());
 
@@ -108,7 +108,7 @@ TEST(Pickups, AReceiverMayDestroyThePickupItIsHanded)
 	EXPECT_TRUE(Receiver->Calls[0].PickupName.Equals(TEXT("Vodka"), ESearchCase::CaseSensitive));
 	EXPECT_TRUE(Scene.Pickup->IsActorBeingDestroyed());
 	EXPECT_FALSE(Scene.Embers->IsActive()) << "the effect of a destroyed pickup is stopped all the same";
-	EXPECT_TRUE(Scene.EffectRecords().Contains(TEXT("Deactivate Embers None")));
+	EXPECT_TRUE(Scene.EffectRecords().Contains(TEXT("Deactivate None on Embers")));
 
 	Receiver->SetActorLocation(Away);
 	Scene.World.Step(2);
