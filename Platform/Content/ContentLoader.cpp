@@ -9,6 +9,7 @@
 #include "ContentRegistry.h"
 #include "LevelContent.h"
 #include "PropertyAssetContent.h"
+#include "WidgetBlueprintContent.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include <algorithm>
@@ -276,6 +277,10 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	{
 		FBlueprintContent::Load(Asset);
 	}
+	else if (IsKind(TEXT("WidgetBlueprint")))
+	{
+		FWidgetBlueprintContent::Load(Asset);
+	}
 	else if (IsKind(TEXT("AnimMontage")))
 	{
 		FAnimMontageContent::Load(Asset);
@@ -290,7 +295,7 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	}
 	else
 	{
-		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: Blueprint, AnimMontage, Sound, ParticleSystem, StaticMesh, SkeletalMesh, Level)"),
+		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: Blueprint, WidgetBlueprint, AnimMontage, Sound, ParticleSystem, StaticMesh, SkeletalMesh, Level)"),
 									  *Kind));
 	}
 }
