@@ -1,6 +1,6 @@
 # A GoogleTest suite made of the sources of the calling folder and its Fixtures/ folder; the fixture headers
 # are reflected into a package of the suite's own, "/Script/<name>", and may use the reflected types of the
-# engine and, when the suite links them, of the Niagara and geometry collection modules and of the game module.
+# engine and its widget module and, when the suite links them, of the Niagara and geometry collection modules and of the game module.
 #   mossgrave_add_test_suite(<name> LINK <libraries>...)
 function(mossgrave_add_test_suite name)
   cmake_parse_arguments(S "" "" "LINK" ${ARGN})
@@ -12,7 +12,7 @@ function(mossgrave_add_test_suite name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${dir}/Fixtures ${PROJECT_SOURCE_DIR}/Tests/Core)
   target_compile_definitions(${name} PRIVATE ${api}=)
-  set(uses Engine)
+  set(uses Engine UMG)
   foreach(module Niagara GeometryCollectionEngine Mossgrave)
     if(${module} IN_LIST S_LINK)
       list(APPEND uses ${module})

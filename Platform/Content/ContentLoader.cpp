@@ -9,6 +9,7 @@
 #include "ContentRegistry.h"
 #include "LevelContent.h"
 #include "PropertyAssetContent.h"
+#include "WidgetBlueprintContent.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include <algorithm>
@@ -276,6 +277,10 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	{
 		FBlueprintContent::Load(Asset);
 	}
+	else if (IsKind(TEXT("WidgetBlueprint")))
+	{
+		FWidgetBlueprintContent::Load(Asset);
+	}
 	else if (IsKind(TEXT("AnimMontage")))
 	{
 		FAnimMontageContent::Load(Asset);
@@ -290,7 +295,7 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	}
 	else
 	{
-		TArray<FString> Kinds{TEXT("Blueprint"), TEXT("AnimMontage")};
+		TArray<FString> Kinds{TEXT("Blueprint"), TEXT("WidgetBlueprint"), TEXT("AnimMontage")};
 		Kinds.Append(FPropertyAssetContent::GetKinds());
 		Kinds.Add(TEXT("Level"));
 		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: %s)"), *Kind, *FString::Join(Kinds, TEXT(", "))));

@@ -17,7 +17,9 @@ class ENGINE_API UBlueprintGeneratedClass : public UClass
 public:
 	UBlueprintGeneratedClass();
 
-	static UBlueprintGeneratedClass* Create(UPackage* Package, FName Name, UClass* ParentClass);
+	// GeneratedClassType: this class or a kind of it that some content adds to (a widget class's layout).
+	static UBlueprintGeneratedClass* Create(UPackage* Package, FName Name, UClass* ParentClass,
+		UClass* GeneratedClassType = UBlueprintGeneratedClass::StaticClass());
 
 	void AddBlueprintInterface(UClass* InterfaceClass);
 	// Gives an inherited Blueprint event a body of this class; null when the parent has no such event.

@@ -22,6 +22,7 @@ class FPhysScene;
 class FTickTaskLevel;
 class FTimerManager;
 class IGameEventSink;
+class UGameViewportClient;
 class UActorComponent;
 class ULocalPlayer;
 class UPackage;
@@ -154,6 +155,8 @@ public:
 		return Cast<T>(AuthorityGameMode);
 	}
 	APlayerController* GetFirstPlayerController() const;
+	// The game's viewport, which user widgets are added to; null for a world that is not a game world.
+	UGameViewportClient* GetGameViewport() const { return GameViewport; }
 	template <class T>
 	T* GetFirstPlayerController() const
 	{
@@ -193,6 +196,9 @@ private:
 
 	UPROPERTY(Transient)
 	TArray<ULocalPlayer*> LocalPlayers;
+
+	UPROPERTY(Transient)
+	UGameViewportClient* GameViewport = nullptr;
 
 	std::unique_ptr<FTimerManager> TimerManager;
 	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.

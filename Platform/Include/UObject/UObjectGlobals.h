@@ -12,7 +12,8 @@ struct FStaticConstructObjectParameters
 	UObject* Outer = nullptr;
 	FName Name;
 	EObjectFlags SetFlags = RF_NoFlags;
-	// The object whose property values a Blueprint-class object starts from; its class's default object if null.
+	// The object whose property values the new object starts from; for a Blueprint-class object, its class's
+	// default object if null.
 	UObject* Template = nullptr;
 
 	explicit FStaticConstructObjectParameters(const UClass* InClass)

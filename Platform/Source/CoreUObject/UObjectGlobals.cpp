@@ -42,7 +42,7 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	NativeClass->ClassConstructor(Initializer);
 	FObjectInitializer::Pop();
 
-	if (Archetype && !Class->IsNative())
+	if (Archetype)
 	{
 		CopyPropertiesFromArchetype(Object, Archetype);
 	}

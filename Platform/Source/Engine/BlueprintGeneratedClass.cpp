@@ -5,11 +5,10 @@
 
 UBlueprintGeneratedClass::UBlueprintGeneratedClass() = default;
 
-UBlueprintGeneratedClass* UBlueprintGeneratedClass::Create(UPackage* Package, FName Name, UClass* ParentClass)
+UBlueprintGeneratedClass* UBlueprintGeneratedClass::Create(UPackage* Package, FName Name, UClass* ParentClass, UClass* GeneratedClassType)
 {
-	check(Package && ParentClass);
-	UBlueprintGeneratedClass* Class =
-		NewObject<UBlueprintGeneratedClass>(Package, UBlueprintGeneratedClass::StaticClass(), Name, RF_Public | RF_Standalone);
+	check(Package && ParentClass && GeneratedClassType);
+	UBlueprintGeneratedClass* Class = NewObject<UBlueprintGeneratedClass>(Package, GeneratedClassType, Name, RF_Public | RF_Standalone);
 	Class->SetSuperStruct(ParentClass);
 	Class->ClassFlags = (ParentClass->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint | CLASS_Constructed;
 	Class->ClassConfigName = ParentClass->ClassConfigName;

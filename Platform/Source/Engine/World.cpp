@@ -1,4 +1,5 @@
 #include "Engine/World.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
 #include "Headless/GameEventLog.h"
 #include "GameFramework/GameModeBase.h"
@@ -46,6 +47,10 @@ UWorld* UWorld::CreateWorld(const EWorldType::Type InWorldType, bool bInformEngi
 	UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), WorldName.IsNone() ? FName(TEXT("Untitled")) : WorldName,
 		RF_Public | RF_Standalone);
 	World->WorldType = InWorldType;
+	if (World->IsGameWorld())
+	{
+		World->GameViewport = NewObject<UGameViewportClient>(World, UGameViewportClient::StaticClass(), FName(TEXT("GameViewport")));
+	}
 	// Here rather than in the constructor: the class default object needs no collision scene.
 	World->PhysicsScene = std::make_unique<FPhysScene>();
 	World->OverlapEventQueue = std::make_unique<FOverlapEventQueue>();

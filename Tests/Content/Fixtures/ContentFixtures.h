@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Blueprint/UserWidget.h"
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "Components/BoxComponent.h"
@@ -9,6 +10,9 @@
 #include "GameFramework/Character.h"
 #include "UObject/Interface.h"
 #include "ContentFixtures.generated.h"
+
+class UProgressBar;
+class UTextBlock;
 
 UENUM(BlueprintType)
 enum class EContentMood : uint8
@@ -163,4 +167,21 @@ public:
 	int32 Combo = 0;
 
 	TArray<FString> Calls;
+};
+
+// The native side of the loader's test layouts: members that the layouts' widgets of the same names fill.
+UCLASS()
+class UContentGauge : public UUserWidget
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY()
+	UProgressBar* Fill = nullptr;
+
+	UPROPERTY()
+	UTextBlock* Caption = nullptr;
+
+	UPROPERTY(EditAnywhere)
+	int32 Ticks = 0;
 };

@@ -6,10 +6,15 @@
 #include "ContentRegistry.h"
 #include "CorePrinters.h"
 #include "Engine/SkeletalMesh.h"
+#include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "Game/MossgraveGameMode.h"
+#include "HUD/GameHUD.h"
+#include "HUD/HUDOverlay.h"
+#include "HUD/HealthBar.h"
 #include "Items/Weapon.h"
+#include "UObject/UnrealType.h"
 #include "WorldTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -88,6 +93,35 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 	ASSERT_TRUE(Level->bHasPlayerStart);
 	EXPECT_EQ(Pawn->GetActorLocation(), Level->PlayerStart.GetLocation()) << "the pawn begins at the level's player start";
 	EXPECT_NEAR(Pawn->GetActorRotation().Yaw, Level->PlayerStart.Rotator().Yaw, 1e-3);
+}
+
+TEST(ProjectContent, TheHUDsLayoutsHaveAWidgetForEveryMemberOfTheirClasses)
+{
+	UClass* HUDClass = LoadClass<AGameHUD>(nullptr, TEXT("/Game/HUD/BP_GameHUD.BP_GameHUD_C"));
+	ASSERT_NE(HUDClass, nullptr);
+	const FProperty* OverlayClassProperty = HUDClass->FindPropertyByName(FName(TEXT("OverlayClass")));
+	ASSERT_NE(OverlayClassProperty, nullptr);
+	const TSubclassOf<UHUDOverlay> OverlayClass = *OverlayClassProperty->ContainerPtrToValuePtr<TSubclassOf<UHUDOverlay>>(HUDClass->GetDefaultObject());
+	ASSERT_NE(*OverlayClass, nullptr);
+	UClass* HealthBarClass = LoadClass<UHealthBar>(nullptr, TEXT("/Game/HUD/WBP_HealthBar.WBP_HealthBar_C"));
+	ASSERT_NE(HealthBarClass, nullptr);
+
+	FTestWorld World;
+	World.StartPlay(AGameModeBase::StaticClass());
+	FLogCapture Log;
+	UHUDOverlay* Overlay = CreateWidget<UHUDOverlay>(World->GetFirstPlayerController(), OverlayClass);
+	ASSERT_NE(Overlay, nullptr);
+	for (const TCHAR* Member : {TEXT("HealthProgressBar"), TEXT("StaminaProgressBar"), TEXT("CountDownProgressBar"), TEXT("RumCount"),
+			 TEXT("PeanutsCount"), TEXT("BeerCount"), TEXT("VodkaCount")})
+	{
+		const FProperty* Property = Overlay->GetClass()->FindPropertyByName(FName(Member));
+		ASSERT_NE(Property, nullptr) << Member;
+		EXPECT_NE(*Property->ContainerPtrToValuePtr<UObject*>(Overlay), nullptr) << Member;
+	}
+	const UHealthBar* HealthBar = CreateWidget<UHealthBar>(World.Get(), HealthBarClass);
+	ASSERT_NE(HealthBar, nullptr);
+	EXPECT_NE(HealthBar->HealthBar, nullptr);
+	EXPECT_EQ(Log.CountAtOrAbove(ELogVerbosity::Warning), 0);
 }
 
 TEST(ConfigFile, ReadsSectionsListsAndCommentsAndNamesBadLines)

@@ -1,0 +1,6 @@
+#include "Components/CanvasPanel.h"
+
+UCanvasPanel::UCanvasPanel(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Components/PanelSlot.h"
+
+UPanelSlot::UPanelSlot(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,1 @@
+#include "HUD/HealthBar.h"

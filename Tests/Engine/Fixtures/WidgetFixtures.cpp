@@ -1,0 +1,8 @@
+#include "WidgetFixtures.h"
+#include "Components/WidgetComponent.h"
+
+AWidgetHolder::AWidgetHolder()
+{
+	Marker = CreateDefaultSubobject<UWidgetComponent>(TEXT("Marker"));
+	SetRootComponent(Marker);
+}
