@@ -45,21 +45,24 @@ TEST(Collision, NewPrimitiveComponentsTakeTheEngineDefaults)
 	{
 		UPrimitiveComponent* Component;
 		ECollisionChannel ObjectType;
+		ECollisionEnabled::Type Enabled;
+		ECollisionResponse Response;
 	};
+	// Shapes are "OverlapAllDynamic" triggers; meshes block.
 	const FCase Cases[] = {
-		{MakeComponent<UCapsuleComponent>(), ECC_WorldDynamic},
-		{MakeComponent<UBoxComponent>(), ECC_WorldDynamic},
-		{MakeComponent<USphereComponent>(), ECC_WorldDynamic},
-		{MakeComponent<UStaticMeshComponent>(), ECC_WorldDynamic},
-		{MakeComponent<USkeletalMeshComponent>(), ECC_PhysicsBody},
+		{MakeComponent<UCapsuleComponent>(), ECC_WorldDynamic, ECollisionEnabled::QueryOnly, ECR_Overlap},
+		{MakeComponent<UBoxComponent>(), ECC_WorldDynamic, ECollisionEnabled::QueryOnly, ECR_Overlap},
+		{MakeComponent<USphereComponent>(), ECC_WorldDynamic, ECollisionEnabled::QueryOnly, ECR_Overlap},
+		{MakeComponent<UStaticMeshComponent>(), ECC_WorldDynamic, ECollisionEnabled::QueryAndPhysics, ECR_Block},
+		{MakeComponent<USkeletalMeshComponent>(), ECC_PhysicsBody, ECollisionEnabled::QueryAndPhysics, ECR_Block},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(TCHAR_TO_UTF8(*Case.Component->GetClass()->GetName()));
 		EXPECT_EQ(Case.Component->GetCollisionObjectType(), Case.ObjectType);
-		EXPECT_EQ(Case.Component->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
+		EXPECT_EQ(Case.Component->GetCollisionEnabled(), Case.Enabled);
 		EXPECT_TRUE(Case.Component->GetGenerateOverlapEvents());
-		ExpectResponses(*Case.Component, ECR_Block, {});
+		ExpectResponses(*Case.Component, Case.Response, {});
 	}
 }
 
@@ -104,7 +107,7 @@ TEST(Collision, OutOfRangeChannelsAndResponsesChangeNothing)
 	Box->SetCollisionResponseToChannel(ECC_Pawn, ECR_MAX);
 	Box->SetCollisionResponseToAllChannels(ECR_MAX);
 	Box->SetCollisionObjectType(ECC_MAX);
-	ExpectResponses(*Box, ECR_Block, {});
+	ExpectResponses(*Box, ECR_Overlap, {});
 	EXPECT_EQ(Box->GetCollisionObjectType(), ECC_WorldDynamic);
 	EXPECT_EQ(Box->GetCollisionResponseToChannel(ECC_MAX), ECR_Ignore);
 }

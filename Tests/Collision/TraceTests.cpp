@@ -146,10 +146,12 @@ TEST(Trace, ALineStartingInsideABlockerReportsItWhereItStarts)
 	AOverlapBoxActor* TurnedBox = SpawnBlocker(World, FVector(0.0, 300.0, 0.0));
 	TurnedBox->SetActorRotation(FRotator(0.0, 45.0, 0.0));
 	AArmedActor* Armed = World.Spawn<AArmedActor>(AArmedActor::StaticClass(), FVector(0.0, 600.0, 0.0));
+	Armed->Reach->SetCollisionResponseToAllChannels(ECR_Block);
 	AOverlapBoxActor* CapsuleHolder = World.Spawn<AOverlapBoxActor>(AOverlapBoxActor::StaticClass(), FVector(0.0, 900.0, 0.0));
 	CapsuleHolder->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	UCapsuleComponent* Capsule = NewObject<UCapsuleComponent>(CapsuleHolder);
 	Capsule->InitCapsuleSize(30.f, 80.f);
+	Capsule->SetCollisionResponseToAllChannels(ECR_Block);
 	Capsule->SetupAttachment(CapsuleHolder->GetRootComponent());
 	Capsule->RegisterComponent();
 	World.Spawn<AOverlapBoxActor>(AOverlapBoxActor::StaticClass(), FVector(0.0, 1200.0, 0.0));

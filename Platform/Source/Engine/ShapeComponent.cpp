@@ -3,8 +3,10 @@
 UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
-	// The engine's "BlockAllDynamic" collision profile.
+	// The engine's "OverlapAllDynamic" collision profile: shapes are triggers unless told otherwise.
+	SetCollisionEnabled(ECollisionEnabled::QueryOnly);
 	SetCollisionObjectType(ECC_WorldDynamic);
+	SetCollisionResponseToAllChannels(ECR_Overlap);
 }
 
 float UShapeComponent::GetMinimumAxisScale() const

@@ -6,6 +6,9 @@ ADamageDummy::ADamageDummy()
 	Body = CreateDefaultSubobject<UBoxComponent>(TEXT("Body"));
 	RootComponent = Body;
 	Body->SetBoxExtent(FVector(30.0, 100.0, 100.0));
+	// Solid, as a character's mesh is to a weapon's trace.
+	Body->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+	Body->SetCollisionResponseToAllChannels(ECR_Block);
 }
 
 float ADamageDummy::TakeDamage(float DamageAmount, FDamageEvent const& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
