@@ -7,6 +7,8 @@
 #include "ContentLevel.h"
 #include "ContentObjectReader.h"
 #include "ContentRegistry.h"
+#include "InputActionContent.h"
+#include "InputMappingContextContent.h"
 #include "LevelContent.h"
 #include "PropertyAssetContent.h"
 #include "UObject/Package.h"
@@ -284,13 +286,22 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	{
 		FPropertyAssetContent::Load(Asset, Kind);
 	}
+	else if (IsKind(TEXT("InputAction")))
+	{
+		FInputActionContent::Load(Asset);
+	}
+	else if (IsKind(TEXT("InputMappingContext")))
+	{
+		FInputMappingContextContent::Load(Asset);
+	}
 	else if (IsKind(TEXT("Level")))
 	{
 		FLevelContent::Load(Asset);
 	}
 	else
 	{
-		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: Blueprint, AnimMontage, Sound, ParticleSystem, StaticMesh, SkeletalMesh, Level)"),
-									  *Kind));
+		Errors.Add(TEXT("/kind"),
+			FString::Printf(TEXT("unknown kind '%s' (kinds: Blueprint, AnimMontage, Sound, ParticleSystem, StaticMesh, SkeletalMesh, InputAction, InputMappingContext, Level)"),
+				*Kind));
 	}
 }

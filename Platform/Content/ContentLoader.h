@@ -13,7 +13,8 @@ class UPackage;
 // Loads the project's content: JSON files in a folder mounted under "/Game/", one package per file
 // ("Content/Maps/Arena.json" is "/Game/Maps/Arena"), each made when first asked for through the asset
 // registry, so StaticLoadObject, LoadClass and the class finders reach it too. A file's "kind" says what it
-// makes: a Blueprint class, a montage, a sound, a particle system, a static or skeletal mesh, or a level.
+// makes: a Blueprint class, a montage, a sound, a particle system, a static or skeletal mesh, an input action,
+// an input mapping context, or a level.
 //
 // A load keeps nothing of a file with any error: the errors (all of them, each naming its file, JSON pointer
 // and reason) are logged and kept for the caller, and what the load made is collected with its package.
