@@ -40,6 +40,10 @@ TEST_F(ApplyDamageTest, ReachesTakeDamageWithTheInstigatorCauserAndType)
 	EXPECT_EQ(Target->LastInstigator, Instigator);
 	EXPECT_EQ(Target->LastCauser, Causer);
 	EXPECT_EQ(Target->LastDamageType, UFireDamageType::StaticClass());
+	const TArray<FGameEventRecord> Records = World.GetEvents().GetRecordsOfCategory(FName(TEXT("Damage")));
+	ASSERT_EQ(Records.Num(), 1) << "the strike shows in the event log";
+	EXPECT_EQ(Records[0].Source, Target->GetPathName());
+	EXPECT_EQ(Records[0].Text, FString::Printf(TEXT("25.0 from %s"), *Causer->GetName()));
 }
 
 TEST_F(ApplyDamageTest, NoTypeMeansTheBaseDamageTypeAndNegativeDamageStillApplies)

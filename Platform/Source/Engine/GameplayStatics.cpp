@@ -5,11 +5,14 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/WorldSettings.h"
+#include "Headless/GameEventLog.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogGameplayStatics, Log, All);
 
 namespace
 {
+	const FName NAME_DamageRecord(TEXT("Damage"));
+
 	UWorld* WorldOf(const UObject* WorldContextObject)
 	{
 		return WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
@@ -25,6 +28,14 @@ float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, ACon
 	}
 	const TSubclassOf<UDamageType> ValidDamageTypeClass = DamageTypeClass ? DamageTypeClass : TSubclassOf<UDamageType>(UDamageType::StaticClass());
 	const FDamageEvent DamageEvent(ValidDamageTypeClass);
+	const UWorld* World = DamagedActor->GetWorld();
+	if (FGameEventLog::IsRecording(World, NAME_DamageRecord))
+	{
+		const FVector Location = DamagedActor->GetActorLocation();
+		FGameEventLog::Record(World, NAME_DamageRecord, DamagedActor,
+			FString::Printf(TEXT("%s from %s"), *FString::SanitizeFloat(BaseDamage), DamageCauser ? *DamageCauser->GetName() : TEXT("None")),
+			&Location);
+	}
 	return DamagedActor->TakeDamage(BaseDamage, DamageEvent, EventInstigator, DamageCauser);
 }
 
