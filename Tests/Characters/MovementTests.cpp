@@ -175,6 +175,22 @@ TEST(CharacterMovement, ReleasingTheInputStopsWithinTheBrakingDistance)
 	}
 }
 
+TEST(CharacterMovement, TheEventLogShowsWalkingStoppingJumpingAndLandingOnceEach)
+{
+	FWalkWorld World;
+	World.Step(30, FVector(1.0, 0.0, 0.0));
+	World.Step(60);
+	World.Walker->Jump();
+	World.Step(120);
+	TArray<FString> Texts;
+	for (const FGameEventRecord& Record : World.World.GetEvents().GetRecordsOfCategory(FName(TEXT("Movement"))))
+	{
+		EXPECT_EQ(Record.Source, World.Walker->GetPathName());
+		Texts.Add(Record.Text);
+	}
+	EXPECT_EQ(Texts, (TArray<FString>{TEXT("Start walking"), TEXT("Stop"), TEXT("Jump"), TEXT("Land")}));
+}
+
 TEST(CharacterMovement, AJumpReachesItsApexAndLandsAtEveryFrameRate)
 {
 	// JumpZVelocity 700 against gravity 980: up 700² / (2 × 980) = 250, back down after 2 × 700 / 980 s.

@@ -310,4 +310,9 @@ protected:
 	bool bJustTeleported = false;
 	// Falling steps cut at the top of a jump within one tick.
 	int32 NumJumpApexAttempts = 0;
+
+private:
+	// The event log's record of a change in how the character moves, where it stands.
+	void RecordMovement(const TCHAR* What) const;
+	bool bRecordedMovingOnGround = false;
 };

@@ -1,4 +1,5 @@
 #include "GameFramework/CharacterMovementComponent.h"
+#include "Headless/GameEventLog.h"
 #include "CollisionQueryParams.h"
 #include "Components/CapsuleComponent.h"
 #include "Engine/World.h"
@@ -70,6 +71,23 @@ void UCharacterMovementComponent::SetWalkableFloorAngle(float InWalkableFloorAng
 	WalkableFloorZ = FMath::Cos(FMath::DegreesToRadians(WalkableFloorAngle));
 }
 
+namespace
+{
+	const FName NAME_MovementRecord(TEXT("Movement"));
+}
+
+// Only changes are recorded (starting and stopping, jumps and landings), so a long walk costs two records.
+void UCharacterMovementComponent::RecordMovement(const TCHAR* What) const
+{
+	const UWorld* World = GetWorld();
+	if (!CharacterOwner || !UpdatedComponent || !FGameEventLog::IsRecording(World, NAME_MovementRecord))
+	{
+		return;
+	}
+	const FVector Location = UpdatedComponent->GetComponentLocation();
+	FGameEventLog::Record(World, NAME_MovementRecord, CharacterOwner, What, &Location);
+}
+
 void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode, uint8 NewCustomMode)
 {
 	(void)NewCustomMode;
@@ -79,6 +97,10 @@ void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode,
 	}
 	const EMovementMode PreviousMovementMode = MovementMode;
 	MovementMode = NewMovementMode;
+	if (PreviousMovementMode == MOVE_Falling && IsMovingOnGround())
+	{
+		RecordMovement(TEXT("Land"));
+	}
 	OnMovementModeChanged(PreviousMovementMode, 0);
 }
 
@@ -221,6 +243,12 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 	}
 	PhysicsRotation(DeltaTime);
 	UpdateComponentVelocity();
+	const bool bMovingNow = IsMovingOnGround() && !Velocity.IsNearlyZero();
+	if (bMovingNow != bRecordedMovingOnGround)
+	{
+		bRecordedMovingOnGround = bMovingNow;
+		RecordMovement(bMovingNow ? TEXT("Start walking") : TEXT("Stop"));
+	}
 }
 
 void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterations)
@@ -1122,6 +1150,7 @@ bool UCharacterMovementComponent::DoJump(bool bReplayingMoves)
 	if (CharacterOwner && CharacterOwner->CanJump())
 	{
 		Velocity.Z = FMath::Max(Velocity.Z, static_cast<double>(JumpZVelocity));
+		RecordMovement(TEXT("Jump"));
 		SetMovementMode(MOVE_Falling);
 		return true;
 	}
