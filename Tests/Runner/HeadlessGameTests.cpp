@@ -4,6 +4,7 @@
 #include "Game/MossgraveGameMode.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "HUD/GameHUD.h"
 #include "HeadlessGame.h"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -38,10 +39,13 @@ TEST(HeadlessGame, PlaysTheConfiguredMapWithTheContentPawnPossessed)
 
 	UWorld* World = Game.GetWorld();
 	ASSERT_NE(World, nullptr);
-	EXPECT_EQ(World->GetAuthGameMode()->GetClass(), AMossgraveGameMode::StaticClass());
+	EXPECT_EQ(World->GetAuthGameMode()->GetClass()->GetSuperClass(), AMossgraveGameMode::StaticClass());
 	const APlayerController* Controller = World->GetFirstPlayerController();
 	ASSERT_NE(Controller, nullptr);
 	ASSERT_NE(Controller->GetPawn(), nullptr);
+	const AGameHUD* HUD = Cast<AGameHUD>(Controller->GetHUD());
+	ASSERT_NE(HUD, nullptr) << "the game mode Blueprint names the game's HUD";
+	EXPECT_NE(HUD->GetKreshOverlay(), nullptr);
 	EXPECT_EQ(Controller->GetPawn()->GetClass(), *Defaults->DefaultPawnClass);
 	EXPECT_EQ(Summary.PlayerPawnClass, FString(PlayerBlueprint));
 	EXPECT_NEAR(Summary.WorldTimeSeconds, 0.5, 1e-5);

@@ -76,12 +76,16 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 	FString GameModePath;
 	ASSERT_TRUE(Config.GetString(MapsSettings, TEXT("GameDefaultMap"), MapPath));
 	ASSERT_TRUE(Config.GetString(MapsSettings, TEXT("GlobalDefaultGameMode"), GameModePath));
-	EXPECT_EQ(FindObject<UClass>(nullptr, *GameModePath), AMossgraveGameMode::StaticClass());
+	// A Blueprint of the module's game mode, so that content can give it the game's HUD.
+	UClass* GameModeClass = LoadClass<AMossgraveGameMode>(nullptr, *GameModePath);
+	ASSERT_NE(GameModeClass, nullptr) << *GameModePath;
+	EXPECT_EQ(GameModeClass->GetSuperClass(), AMossgraveGameMode::StaticClass());
+	EXPECT_TRUE(GameModeClass->GetDefaultObject<AMossgraveGameMode>()->HUDClass->IsChildOf(AGameHUD::StaticClass()));
 
 	TArray<FContentError> Errors;
 	const UContentLevel* Level = FContentLoader::Get().LoadLevel(MapPath, Errors);
 	ASSERT_NE(Level, nullptr) << *(Errors.IsEmpty() ? FString() : Errors[0].ToString());
-	EXPECT_EQ(*Level->GameModeOverride, AMossgraveGameMode::StaticClass());
+	EXPECT_EQ(*Level->GameModeOverride, GameModeClass);
 	EXPECT_FALSE(Level->InputScript.IsEmpty());
 
 	FTestWorld World;
