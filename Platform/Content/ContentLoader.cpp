@@ -7,6 +7,8 @@
 #include "ContentLevel.h"
 #include "ContentObjectReader.h"
 #include "ContentRegistry.h"
+#include "InputActionContent.h"
+#include "InputMappingContextContent.h"
 #include "LevelContent.h"
 #include "PropertyAssetContent.h"
 #include "WidgetBlueprintContent.h"
@@ -289,6 +291,14 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	{
 		FPropertyAssetContent::Load(Asset, Kind);
 	}
+	else if (IsKind(TEXT("InputAction")))
+	{
+		FInputActionContent::Load(Asset);
+	}
+	else if (IsKind(TEXT("InputMappingContext")))
+	{
+		FInputMappingContextContent::Load(Asset);
+	}
 	else if (IsKind(TEXT("Level")))
 	{
 		FLevelContent::Load(Asset);
@@ -297,7 +307,7 @@ void FContentLoader::LoadFile(UPackage& Package, const FString& Filename, FConte
 	{
 		TArray<FString> Kinds{TEXT("Blueprint"), TEXT("WidgetBlueprint"), TEXT("AnimMontage")};
 		Kinds.Append(FPropertyAssetContent::GetKinds());
-		Kinds.Add(TEXT("Level"));
+		Kinds.Append(TArray<FString>{TEXT("InputAction"), TEXT("InputMappingContext"), TEXT("Level")});
 		Errors.Add(TEXT("/kind"), FString::Printf(TEXT("unknown kind '%s' (kinds: %s)"), *Kind, *FString::Join(Kinds, TEXT(", "))));
 	}
 }

@@ -14,7 +14,7 @@ class UPackage;
 // ("Content/Maps/Arena.json" is "/Game/Maps/Arena"), each made when first asked for through the asset
 // registry, so StaticLoadObject, LoadClass and the class finders reach it too. A file's "kind" says what it
 // makes: a Blueprint class, a widget class with its layout, a montage, a sound, a particle system, a static
-// or skeletal mesh, or a level.
+// or skeletal mesh, an input action, an input mapping context, or a level.
 //
 // A load keeps nothing of a file with any error: the errors (all of them, each naming its file, JSON pointer
 // and reason) are logged and kept for the caller, and what the load made is collected with its package.

@@ -8,9 +8,12 @@
 #include "GameFramework/PlayerController.h"
 #include "Headless/GameEventJsonLinesSink.h"
 #include "Headless/GameEventLog.h"
+#include "Headless/ProjectInputSettings.h"
 #include "Headless/WorldDriver.h"
+#include "InputScriptPlayer.h"
 #include "LaunchEngineLoop.h"
 #include "Math/UnrealMathUtility.h"
+#include "Misc/Paths.h"
 
 namespace
 {
@@ -70,6 +73,8 @@ bool FHeadlessGame::Start(const FString& ProjectDir, TArray<FString>& OutErrors)
 	{
 		return false;
 	}
+	// The engine reads the rest of the project's configuration (Config/DefaultInput.ini) from its folder.
+	FPaths::SetProjectFilePath(ProjectDir / TEXT("Mossgrave.uproject"));
 	GEngineLoop.PreInit(TEXT(""));
 	bStarted = true;
 	return true;
@@ -136,6 +141,12 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutS
 	{
 		return EPlayOutcome::BadContent;
 	}
+	// The engine reads the input settings again as players arrive; a bad file stops the play here instead.
+	FProjectInputSettings InputSettings;
+	if (!FProjectInputSettings::Read(InputSettings, OutErrors))
+	{
+		return EPlayOutcome::BadContent;
+	}
 
 	std::unique_ptr<FGameEventJsonLinesSink> LogFile;
 	if (!Options.LogFilename.IsEmpty())
@@ -174,12 +185,13 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutS
 	const int32 Frames = static_cast<int32>(Options.Frames);
 	// A few progress reports, not one a frame.
 	const int32 Chunk = FMath::Max(1, (Frames + 3) / 4);
+	FInputScriptPlayer InputScript(Level->InputScript);
 	for (int32 Done = 0; Done < Frames;)
 	{
-		const int32 Step = FMath::Min(Chunk, Frames - Done);
-		Driver.StepFixed(Step);
-		Done += Step;
-		if (Progress)
+		InputScript.BeforeFrame(Driver);
+		Driver.StepFixed(1);
+		++Done;
+		if (Progress && (Done % Chunk == 0 || Done == Frames))
 		{
 			Progress(LevelPath, Done, Frames);
 		}
@@ -225,6 +237,7 @@ void FHeadlessGame::Stop()
 	if (bStarted)
 	{
 		GEngineLoop.Exit();
+		FPaths::SetProjectFilePath(FString());
 		bStarted = false;
 	}
 }

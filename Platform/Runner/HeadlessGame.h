@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "ConfigFile.h"
+#include "Misc/ConfigCacheIni.h"
 #include "PlayOptions.h"
 #include "PlayOutcome.h"
 #include "PlaySummary.h"
@@ -12,8 +12,10 @@ class UContentLevel;
 class UWorld;
 
 // The headless game: mounts a project's content at "/Game/", reads its engine configuration, starts the
-// engine, and plays a level in fixed frames with the random source seeded, the world's event log written as
-// JSON lines. The engine starts once per process, so one game serves one project.
+// engine with the project's folder as the project's (where it reads the input settings), and plays a level
+// in fixed frames with the random source seeded and the level's input script fed in at its times, the
+// world's event log written as JSON lines. The engine starts once per process, so one game serves one
+// project.
 class FHeadlessGame
 {
 public:

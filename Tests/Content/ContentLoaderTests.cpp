@@ -10,6 +10,9 @@
 #include "Engine/StaticMesh.h"
 #include "GeometryCollection/GeometryCollectionObject.h"
 #include "GameFramework/GameModeBase.h"
+#include "InputAction.h"
+#include "InputMappingContext.h"
+#include "InputModifiers.h"
 #include "NiagaraSystem.h"
 #include "Particles/ParticleSystem.h"
 #include "Sound/SoundWave.h"
@@ -261,6 +264,44 @@ TEST(AssetContent, SoundsParticlesMeshesCollectionsAndNiagaraSystemsTakeTheirPro
 	EXPECT_EQ(Barrel->GetBounds(), FBoxSphereBounds(FVector(0.0, 0.0, 45.0), FVector(30.0, 30.0, 45.0), 62.0));
 }
 
+TEST(InputContent, ActionsAndMappingContextsTakeTheirSettingsModifiersAndTriggers)
+{
+	const UInputMappingContext* Context = LoadObject<UInputMappingContext>(nullptr, TEXT("/Game/Good/IMC_Walk"));
+	ASSERT_NE(Context, nullptr);
+	const UInputAction* Walk = LoadObject<UInputAction>(nullptr, TEXT("/Game/Good/IA_Walk"));
+	const UInputAction* Attack = LoadObject<UInputAction>(nullptr, TEXT("/Game/Good/IA_Attack"));
+	ASSERT_NE(Walk, nullptr);
+	ASSERT_NE(Attack, nullptr);
+	EXPECT_EQ(Walk->ValueType, EInputActionValueType::Axis2D);
+	EXPECT_EQ(Walk->AccumulationBehavior, EInputActionAccumulationBehavior::Cumulative);
+	EXPECT_FALSE(Walk->bConsumeInput);
+	ASSERT_EQ(Walk->Modifiers.Num(), 1);
+	const UInputModifierScalar* Scalar = Cast<UInputModifierScalar>(Walk->Modifiers[0]);
+	ASSERT_NE(Scalar, nullptr);
+	EXPECT_EQ(Scalar->Scalar, FVector(2.0, 2.0, 1.0));
+	EXPECT_TRUE(Scalar->IsInOuter(Walk)) << "made inside its asset, so that it goes with it";
+	EXPECT_EQ(Attack->ValueType, EInputActionValueType::Boolean);
+	EXPECT_TRUE(Attack->bConsumeInput);
+	ASSERT_EQ(Attack->Triggers.Num(), 1);
+	EXPECT_NE(Cast<UInputTriggerPressed>(Attack->Triggers[0]), nullptr);
+
+	const TArray<FEnhancedActionKeyMapping>& Mappings = Context->GetMappings();
+	ASSERT_EQ(Mappings.Num(), 5);
+	const FKey Keys[] = {EKeys::W, EKeys::S, EKeys::A, EKeys::D, EKeys::LeftMouseButton};
+	const int32 ModifierCounts[] = {1, 2, 1, 0, 0};
+	for (int32 Index = 0; Index < Mappings.Num(); ++Index)
+	{
+		EXPECT_EQ(Mappings[Index].Key, Keys[Index]) << Index;
+		EXPECT_EQ(Mappings[Index].Action, Index < 4 ? Walk : Attack) << Index;
+		EXPECT_EQ(Mappings[Index].Modifiers.Num(), ModifierCounts[Index]) << Index;
+	}
+	EXPECT_NE(Cast<UInputModifierSwizzleAxis>(Mappings[1].Modifiers[0]), nullptr);
+	const UInputModifierNegate* Negate = Cast<UInputModifierNegate>(Mappings[2].Modifiers[0]);
+	ASSERT_NE(Negate, nullptr);
+	EXPECT_TRUE(Negate->bX);
+	EXPECT_FALSE(Negate->bY);
+}
+
 class FLevelContentTest : public ::testing::Test
 {
 protected:
@@ -281,12 +322,17 @@ TEST_F(FLevelContentTest, KeepsWorldSettingsPlayerStartAndInputScript)
 	ASSERT_TRUE(Level->bHasPlayerStart);
 	EXPECT_EQ(Level->PlayerStart.GetLocation(), FVector(100.0, 0.0, 90.0));
 	EXPECT_NEAR(Level->PlayerStart.Rotator().Yaw, 180.0, 1e-6);
-	ASSERT_EQ(Level->InputScript.Num(), 3);
+	ASSERT_EQ(Level->InputScript.Num(), 4);
 	EXPECT_EQ(Level->InputScript[1].Time, 1.5);
-	EXPECT_EQ(Level->InputScript[1].Key, FName(TEXT("W")));
-	EXPECT_FALSE(Level->InputScript[1].bPressed);
-	EXPECT_EQ(Level->InputScript[2].Action, FName(TEXT("IA_Attack")));
-	EXPECT_TRUE(Level->InputScript[2].Key.IsNone());
+	EXPECT_EQ(Level->InputScript[1].Key, EKeys::W);
+	EXPECT_EQ(Level->InputScript[1].Event, IE_Released);
+	ASSERT_NE(Level->InputScript[2].Action.Get(), nullptr);
+	EXPECT_EQ(Level->InputScript[2].Action->GetPathName(), FString(TEXT("/Game/Good/IA_Attack.IA_Attack")));
+	EXPECT_FALSE(Level->InputScript[2].Key.IsValid());
+	EXPECT_EQ(Level->InputScript[2].Event, IE_Pressed);
+	EXPECT_EQ(Level->InputScript[3].Key, EKeys::Mouse2D);
+	EXPECT_EQ(Level->InputScript[3].Event, IE_Axis);
+	EXPECT_EQ(Level->InputScript[3].Value, FVector(2.5, -1.0, 0.0));
 }
 
 TEST_F(FLevelContentTest, PlayStartSpawnsThePlacedActorsWithPropertiesAndReferences)

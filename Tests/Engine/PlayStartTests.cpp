@@ -3,6 +3,7 @@
 #include "Engine/LocalPlayer.h"
 #include "FixtureJournal.h"
 #include "GameFramework/DefaultPawn.h"
+#include "GameFramework/PlayerInput.h"
 #include "GameFramework/WorldSettings.h"
 #include "Kismet/GameplayStatics.h"
 #include "PlayFixtures.h"
@@ -86,11 +87,14 @@ TEST_F(PlayStartTest, ThePawnSetsUpItsPlayersInputOnce)
 	EXPECT_EQ(Pawn->SetupCalls, 1);
 	ASSERT_NE(Pawn->SetupInput, nullptr);
 	EXPECT_EQ(Pawn->SetupInput, Pawn->InputComponent);
-	EXPECT_EQ(Pawn->SetupInput->GetClass(), UInputComponent::GetDefaultInputComponentClass());
+	// No project sets input classes here: the engine's own are made.
+	EXPECT_EQ(Pawn->SetupInput->GetClass(), UInputComponent::StaticClass());
 	EXPECT_EQ(Pawn->SetupInput->GetOwner(), Pawn);
 	EXPECT_TRUE(Pawn->SetupInput->IsRegistered());
 	ASSERT_NE(Controller->InputComponent, nullptr);
 	EXPECT_EQ(Controller->InputComponent->GetOwner(), Controller);
+	ASSERT_NE(Controller->PlayerInput, nullptr);
+	EXPECT_EQ(Controller->PlayerInput->GetClass(), UPlayerInput::StaticClass());
 }
 
 TEST_F(PlayStartTest, PossessingAnotherPawnReleasesTheFirst)

@@ -7,6 +7,7 @@
 namespace
 {
 	const std::string BadProject = MOSSGRAVE_BAD_PROJECT_DIR;
+	const std::string BadInputProject = MOSSGRAVE_BAD_INPUT_PROJECT_DIR;
 	const std::string OutputDir = MOSSGRAVE_TEST_OUTPUT_DIR;
 
 	std::string ReadFile(const std::string& Filename)
@@ -51,6 +52,11 @@ TEST(RunnerCommandLine, BadCommandLinesAndLevelsAreErrorsThatSayWhy)
 				"mossgrave play: " + BadProject
 					+ "/Content/Maps/Broken.json:/actors/1/properties/NoSuchProperty: unknown name: AWeapon has no property 'NoSuchProperty'",
 				"nothing played (2 errors)"}},
+		{"a bad input setting, its file and key named", "play --project '" + BadInputProject + "'", 1,
+			{"mossgrave play: " + BadInputProject
+					+ "/Config/DefaultInput.ini: [/Script/Engine.InputSettings] DefaultInputComponentClass: no input component class "
+					  "'/Script/EnhancedInput.NoSuchInputComponent'",
+				"nothing played (1 error)"}},
 	};
 	for (const FBadCommandLine& Case : Cases)
 	{

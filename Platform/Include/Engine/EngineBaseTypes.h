@@ -18,6 +18,17 @@ enum ELevelTick
 	LEVELTICK_PauseTick = 3,
 };
 
+// What happened to a key: pressed, released, or (for an axis) a new value.
+enum EInputEvent : int
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5,
+};
+
 // A per-frame update that the world runs once it is registered (at begin play) and enabled. While both,
 // it sits in its world's tick list (Engine/TickTaskLevel.h): what a frame costs follows what ticks.
 struct ENGINE_API FTickFunction

@@ -37,6 +37,12 @@ public:
 	{
 		return Cast<TSubsystemClass>(SubsystemCollection.GetSubsystemInternal(TSubsystemClass::StaticClass()));
 	}
+	// The player's subsystem of the class; null without a player.
+	template <class TSubsystemClass>
+	static TSubsystemClass* GetSubsystem(const ULocalPlayer* LocalPlayer)
+	{
+		return LocalPlayer ? LocalPlayer->GetSubsystem<TSubsystemClass>() : nullptr;
+	}
 
 	void BeginDestroy() override;
 

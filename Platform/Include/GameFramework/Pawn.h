@@ -42,7 +42,8 @@ public:
 	bool IsLocallyControlled() const;
 
 	// Called when a player controller possesses the pawn, with an input component of the project's
-	// input component class (UInputComponent::GetDefaultInputComponentClass).
+	// input component class (UInputSettings::GetDefaultInputComponentClass); not called when the settings
+	// cannot give one.
 	virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent);
 	// Restarts the pawn for a local player: makes and sets up its input component.
 	virtual void PawnClientRestart();

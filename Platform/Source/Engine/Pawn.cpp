@@ -1,6 +1,7 @@
 #include "GameFramework/Pawn.h"
 #include "Components/InputComponent.h"
 #include "GameFramework/Controller.h"
+#include "GameFramework/InputSettings.h"
 #include "GameFramework/PlayerController.h"
 
 APawn::APawn(const FObjectInitializer& ObjectInitializer)
@@ -51,8 +52,10 @@ void APawn::PawnClientRestart()
 
 UInputComponent* APawn::CreatePlayerInputComponent()
 {
-	return NewObject<UInputComponent>(this, UInputComponent::GetDefaultInputComponentClass(),
-		MakeUniqueObjectName(this, UInputComponent::StaticClass(), FName(TEXT("PawnInputComponent"))));
+	UClass* ComponentClass = *UInputSettings::GetDefaultInputComponentClass();
+	return ComponentClass ? NewObject<UInputComponent>(this, ComponentClass,
+								MakeUniqueObjectName(this, UInputComponent::StaticClass(), FName(TEXT("PawnInputComponent"))))
+						  : nullptr;
 }
 
 void APawn::DestroyPlayerInputComponent()

@@ -3,7 +3,9 @@
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/HUD.h"
+#include "GameFramework/InputSettings.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerInput.h"
 
 APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -16,17 +18,38 @@ void APlayerController::SetPlayer(ULocalPlayer* InPlayer)
 	check(InPlayer);
 	Player = InPlayer;
 	InPlayer->PlayerController = this;
+	InitInputSystem();
+}
+
+void APlayerController::InitInputSystem()
+{
+	if (!PlayerInput)
+	{
+		if (UClass* PlayerInputClass = *UInputSettings::GetDefaultPlayerInputClass())
+		{
+			PlayerInput = NewObject<UPlayerInput>(this, PlayerInputClass);
+		}
+	}
 	SetupInputComponent();
 }
 
 void APlayerController::SetupInputComponent()
 {
-	if (!InputComponent)
+	if (InputComponent)
 	{
-		InputComponent = NewObject<UInputComponent>(this, UInputComponent::GetDefaultInputComponentClass(),
+		return;
+	}
+	if (UClass* ComponentClass = *UInputSettings::GetDefaultInputComponentClass())
+	{
+		InputComponent = NewObject<UInputComponent>(this, ComponentClass,
 			MakeUniqueObjectName(this, UInputComponent::StaticClass(), FName(TEXT("PC_InputComponent"))));
 		InputComponent->RegisterComponent();
 	}
+}
+
+bool APlayerController::InputKey(const FInputKeyParams& Params)
+{
+	return PlayerInput && PlayerInput->InputKey(Params);
 }
 
 void APlayerController::ClientSetHUD(TSubclassOf<AHUD> NewHUDClass)
@@ -69,7 +92,36 @@ void APlayerController::TickActor(float DeltaTime, ELevelTick TickType, FActorTi
 
 void APlayerController::PlayerTick(float DeltaTime)
 {
+	TickPlayerInput(DeltaTime, false);
 	UpdateRotation(DeltaTime);
+}
+
+void APlayerController::TickPlayerInput(const float DeltaSeconds, const bool bGamePaused)
+{
+	if (PlayerInput)
+	{
+		ProcessPlayerInput(DeltaSeconds, bGamePaused);
+	}
+}
+
+void APlayerController::ProcessPlayerInput(const float DeltaTime, const bool bGamePaused)
+{
+	TArray<UInputComponent*> InputStack;
+	BuildInputStack(InputStack);
+	PlayerInput->ProcessInputStack(InputStack, DeltaTime, bGamePaused);
+}
+
+void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
+{
+	const APawn* ControlledPawn = GetPawn();
+	if (ControlledPawn && IsValid(ControlledPawn->InputComponent))
+	{
+		InputStack.Add(ControlledPawn->InputComponent);
+	}
+	if (IsValid(InputComponent))
+	{
+		InputStack.Add(InputComponent);
+	}
 }
 
 void APlayerController::UpdateRotation(float DeltaTime)

@@ -2,6 +2,8 @@
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
 
 FWorldDriver::FWorldDriver(UWorld* InWorld, float InFixedDeltaSeconds)
 	: World(InWorld)
@@ -62,6 +64,17 @@ const TArray<ULocalPlayer*>& FWorldDriver::GetLocalPlayers() const
 	static const TArray<ULocalPlayer*> None;
 	const UWorld* Target = World.Get();
 	return Target ? Target->LocalPlayers : None;
+}
+
+bool FWorldDriver::InputKey(const FKey& Key, EInputEvent Event, const FVector& Value, int32 PlayerIndex)
+{
+	const TArray<ULocalPlayer*>& Players = GetLocalPlayers();
+	if (!Players.IsValidIndex(PlayerIndex))
+	{
+		return false;
+	}
+	APlayerController* Controller = Players[PlayerIndex]->GetPlayerController(World.Get());
+	return Controller && Controller->InputKey(FInputKeyParams(Key, Event, Value));
 }
 
 void FWorldDriver::StepFixed(int32 Frames)

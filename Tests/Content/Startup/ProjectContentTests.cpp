@@ -1,11 +1,15 @@
 // The project's own content and configuration, mounted before the engine starts as the runner mounts them: the
 // game mode's constructor finds the player's Blueprint while class default objects are made.
-#include "ConfigFile.h"
+#include "Misc/ConfigCacheIni.h"
 #include "ContentLevel.h"
 #include "ContentLoader.h"
 #include "ContentRegistry.h"
 #include "CorePrinters.h"
+#include "Engine/LocalPlayer.h"
 #include "Engine/SkeletalMesh.h"
+#include "EnhancedInputComponent.h"
+#include "EnhancedInputSubsystems.h"
+#include "EnhancedPlayerInput.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
@@ -13,7 +17,9 @@
 #include "HUD/GameHUD.h"
 #include "HUD/HUDOverlay.h"
 #include "HUD/HealthBar.h"
+#include "InputMappingContext.h"
 #include "Items/Weapon.h"
+#include "Misc/Paths.h"
 #include "UObject/UnrealType.h"
 #include "WorldTestSupport.h"
 #include <gtest/gtest.h>
@@ -122,6 +128,61 @@ TEST(ProjectContent, TheHUDsLayoutsHaveAWidgetForEveryMemberOfTheirClasses)
 	ASSERT_NE(HealthBar, nullptr);
 	EXPECT_NE(HealthBar->HealthBar, nullptr);
 	EXPECT_EQ(Log.CountAtOrAbove(ELogVerbosity::Warning), 0);
+}
+
+TEST(ProjectContent, TheDefaultMappingContextGivesEachActionItsKey)
+{
+	FPaths::SetProjectFilePath(ProjectDir / TEXT("Mossgrave.uproject"));
+	FTestWorld World;
+	World.StartPlay(AGameModeBase::StaticClass());
+	FPaths::SetProjectFilePath(FString());
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	const UEnhancedPlayerInput* PlayerInput = Cast<UEnhancedPlayerInput>(Controller->PlayerInput);
+	ASSERT_NE(PlayerInput, nullptr) << "Config/DefaultInput.ini names the enhanced player input";
+	ASSERT_NE(Cast<UEnhancedInputComponent>(Controller->GetPawn()->InputComponent), nullptr);
+	const UInputMappingContext* Context = LoadObject<UInputMappingContext>(nullptr, TEXT("/Game/Input/IMC_Default"));
+	ASSERT_NE(Context, nullptr);
+	ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer())->AddMappingContext(Context, 0);
+
+	struct FCase
+	{
+		FKey Key;
+		const TCHAR* Action;
+		FVector Value;
+	};
+	const FVector On(1.0, 0.0, 0.0);
+	const FCase Cases[] = {
+		{EKeys::W, TEXT("IA_Move"), FVector(0.0, 1.0, 0.0)},
+		{EKeys::S, TEXT("IA_Move"), FVector(0.0, -1.0, 0.0)},
+		{EKeys::A, TEXT("IA_Move"), FVector(-1.0, 0.0, 0.0)},
+		{EKeys::D, TEXT("IA_Move"), FVector(1.0, 0.0, 0.0)},
+		{EKeys::Mouse2D, TEXT("IA_Look"), FVector(3.0, -2.0, 0.0)},
+		{EKeys::SpaceBar, TEXT("IA_Jump"), On},
+		{EKeys::LeftMouseButton, TEXT("IA_LightAttack"), On},
+		{EKeys::RightMouseButton, TEXT("IA_HeavyAttack"), On},
+		{EKeys::LeftShift, TEXT("IA_Dodge"), On},
+		{EKeys::F, TEXT("IA_Parry"), On},
+		{EKeys::One, TEXT("IA_Pickup1"), On},
+		{EKeys::Two, TEXT("IA_Pickup2"), On},
+		{EKeys::Three, TEXT("IA_Pickup3"), On},
+		{EKeys::Four, TEXT("IA_Pickup4"), On},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Case.Key.ToString()));
+		const UInputAction* Action = LoadObject<UInputAction>(nullptr, *(FString(TEXT("/Game/Input/")) + Case.Action));
+		ASSERT_NE(Action, nullptr);
+		const bool bAxis = Case.Key.IsAxis2D();
+		ASSERT_TRUE(bAxis ? World.GetDriver().SetAxisValue(Case.Key, Case.Value) : World.GetDriver().PressKey(Case.Key));
+		World.Step();
+		EXPECT_EQ(PlayerInput->GetActionValue(Action).Get<FVector>(), Case.Value);
+		const FInputActionInstance* State = PlayerInput->FindActionInstanceData(Action);
+		ASSERT_NE(State, nullptr);
+		EXPECT_TRUE(EnumHasAllFlags(State->GetTriggerEvent(), ETriggerEvent::Started | ETriggerEvent::Triggered));
+		ASSERT_TRUE(bAxis ? World.GetDriver().SetAxisValue(Case.Key, FVector::ZeroVector) : World.GetDriver().ReleaseKey(Case.Key));
+		World.Step();
+	}
 }
 
 TEST(ConfigFile, ReadsSectionsListsAndCommentsAndNamesBadLines)

@@ -2,10 +2,10 @@
 
 #include "CoreMinimal.h"
 
-// An engine configuration file as the engine reads it ("Config/DefaultEngine.ini"): [Section] headers,
-// Key=Value lines, "+Key=Value" adding a value to a key's list, ";" and "#" comment lines. A key given twice
-// without "+" keeps the last value.
-class FConfigFile
+// A configuration file as the engine reads it ("Config/DefaultEngine.ini", "Config/DefaultInput.ini"):
+// [Section] headers, Key=Value lines, "+Key=Value" adding a value to a key's list, ";" and "#" comment lines.
+// A key given twice without "+" keeps the last value.
+class CORE_API FConfigFile
 {
 public:
 	// False, with one error per bad line ("Config/DefaultEngine.ini:7: a line outside any [Section]").

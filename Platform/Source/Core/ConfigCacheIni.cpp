@@ -1,4 +1,4 @@
-#include "ConfigFile.h"
+#include "Misc/ConfigCacheIni.h"
 #include <fstream>
 #include <sstream>
 
