@@ -17,6 +17,7 @@ int main(int Argc, char** Argv)
 	RegisterTickBenchmarks();
 	RegisterTimerBenchmarks();
 	RegisterCollisionBenchmarks();
+	RegisterMovementBenchmarks();
 	RegisterMemoryBenchmarks();
 	benchmark::Initialize(&Argc, Argv);
 	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))

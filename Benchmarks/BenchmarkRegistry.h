@@ -8,4 +8,5 @@ void RegisterSpawnBenchmarks();
 void RegisterTickBenchmarks();
 void RegisterTimerBenchmarks();
 void RegisterCollisionBenchmarks();
+void RegisterMovementBenchmarks();
 void RegisterMemoryBenchmarks();

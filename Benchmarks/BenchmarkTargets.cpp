@@ -14,6 +14,8 @@ namespace
 		{"FString event: wrapper / direct call", "Event/String/Wrapper", "Event/String/Direct", nullptr, 3.0},
 		{"moving a collider among 10,000 / among 1,000", "Collision/MoveFew/10000", "Collision/MoveFew/1000", nullptr, 3.0},
 		{"box trace among 10,000 / among 1,000", "Collision/BoxTrace/10000", "Collision/BoxTrace/1000", nullptr, 3.0},
+		{"walking character, per character at 10,000 / at 1,000", "Movement/WalkingCharacters/10000", "Movement/WalkingCharacters/1000",
+			"per character", 3.0},
 		{"resident growth over 10,000 frames of 1,000 spawned and destroyed", "Memory/SpawnDestroyFrames/1000", nullptr,
 			"growth at 10,000 frames MB", 50.0, "MB"},
 	};

@@ -8,7 +8,8 @@ struct FBenchmarkTarget
 	const char* Run;
 	// When set, the figure is the ratio of Run's time to this run's time.
 	const char* BaselineRun = nullptr;
-	// When set, the figure is this counter of Run (in Unit) rather than its time.
+	// When set, the figure is this counter of Run (in Unit) rather than its time; with BaselineRun, the
+	// ratio of the two runs' counters.
 	const char* Counter = nullptr;
 	double Limit = 0.0;
 	// "" for a ratio, "ms" for a time, or the counter's unit.

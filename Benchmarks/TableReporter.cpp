@@ -104,7 +104,15 @@ void FTableReporter::Finalize()
 		const auto Baseline = Target.BaselineRun ? Results.find(Target.BaselineRun) : Results.end();
 		double Value = 0.0;
 		bool bMeasured = Found != Results.end();
-		if (bMeasured && Target.Counter)
+		if (bMeasured && Target.Counter && Target.BaselineRun)
+		{
+			const auto Counter = Found->second.Counters.find(Target.Counter);
+			bMeasured = Counter != Found->second.Counters.end() && Baseline != Results.end();
+			const auto BaselineCounter = bMeasured ? Baseline->second.Counters.find(Target.Counter) : Found->second.Counters.end();
+			bMeasured = bMeasured && BaselineCounter != Baseline->second.Counters.end() && BaselineCounter->second > 0.0;
+			Value = bMeasured ? Counter->second / BaselineCounter->second : 0.0;
+		}
+		else if (bMeasured && Target.Counter)
 		{
 			const auto Counter = Found->second.Counters.find(Target.Counter);
 			bMeasured = Counter != Found->second.Counters.end();

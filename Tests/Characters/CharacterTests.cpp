@@ -76,6 +76,7 @@ TEST_F(FCharacterPlayTest, ASpawnedCharacterWalksAndItsMovementTicksWithoutMovin
 	Movement->GravityScale = 2.f;
 	EXPECT_FLOAT_EQ(Movement->GetGravityZ(), -1960.f);
 
+	// No controller possesses it, so its movement does not run.
 	Movement->Velocity = FVector(100.0, 0.0, 0.0);
 	StepFrames(30);
 	EXPECT_EQ(Character->GetActorLocation(), FVector(10.0, 20.0, 30.0));

@@ -62,6 +62,8 @@ public:
 
 	void SetWorldLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);
+	void AddWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
 	void SetWorldRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);
 	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
@@ -78,7 +80,14 @@ public:
 	FVector GetRightVector() const { return GetComponentQuat().GetRightVector(); }
 	FVector GetUpVector() const { return GetComponentQuat().GetUpVector(); }
 
-	// Moves by a world-space delta to a world rotation; primitive components sweep when asked.
+	// How fast the component moves, as what moves it (a movement component) sets it.
+	virtual FVector GetComponentVelocity() const { return ComponentVelocity; }
+
+	UPROPERTY(Transient)
+	FVector ComponentVelocity;
+
+	// Moves by a world-space delta to a world rotation; primitive components sweep when asked. A sweep
+	// returns whether the component moved at all; a move without one returns true.
 	bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
 		EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,

@@ -79,4 +79,7 @@ struct ENGINE_API FHitResult
 
 	// Back to the state of no hit at InTime, optionally keeping the trace's start and end.
 	void Reset(float InTime = 1.f, bool bPreserveTraceData = true);
+
+	// The hit as the other side sees it: the normals turned round and the bone names swapped.
+	static FHitResult GetReversedHit(const FHitResult& Hit);
 };

@@ -107,9 +107,14 @@ public:
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 	FTransform GetActorTransform() const;
-	// False for an actor without a root component.
+	// False for an actor without a root component and, with a sweep, when the root did not move at all.
 	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+	// The root component's velocity.
+	UFUNCTION(BlueprintCallable, Category = "Utilities|Transformation", meta = (Keywords = "Speed"))
+	virtual FVector GetVelocity() const;
 	bool SetActorRotation(FRotator NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);

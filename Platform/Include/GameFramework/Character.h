@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Character.generated.h"
 
 class UAnimMontage;
@@ -46,6 +47,15 @@ public:
 	UFUNCTION(BlueprintCallable, Category = Animation)
 	virtual float PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate = 1.f, FName StartSectionName = NAME_None);
 
+	// Called by the movement each tick before it moves: a pressed jump is tried now.
+	virtual void CheckJumpInput(float DeltaTime);
+	// Called by the movement each tick once the jump was tried: a press lasts one tick.
+	virtual void ClearJumpInput(float DeltaTime);
+
+	// The movement landed the character on a floor, before it walks again.
+	virtual void Landed(const FHitResult& Hit);
+	virtual void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0);
+
 	// Held while the jump input is down.
 	UPROPERTY(BlueprintReadOnly, Category = Character)
 	bool bPressedJump = false;
@@ -59,6 +69,9 @@ public:
 
 	UPROPERTY(VisibleInstanceOnly, BlueprintReadOnly, Category = Character)
 	int32 JumpCurrentCount = 0;
+
+	// The last tried jump was made.
+	bool bWasJumping = false;
 
 protected:
 	UFUNCTION(BlueprintNativeEvent, Category = Character)

@@ -6,6 +6,7 @@
 
 class AController;
 class UInputComponent;
+class UPawnMovementComponent;
 
 // An actor that a controller possesses: it takes movement input and, if a player controls it, sets up
 // the player's input bindings.
@@ -58,6 +59,13 @@ public:
 	FVector Internal_GetPendingMovementInputVector() const { return ControlInputVector; }
 	FVector Internal_GetLastMovementInputVector() const { return LastControlInputVector; }
 	bool IsMoveInputIgnored() const;
+
+	// The pawn's movement component, if it has one.
+	virtual UPawnMovementComponent* GetMovementComponent() const;
+	// The movement component's velocity.
+	FVector GetVelocity() const override;
+	// Where the pawn looks: its controller's rotation, else its own.
+	virtual FRotator GetViewRotation() const;
 
 	// Look input goes to a local player controller's rotation input.
 	void AddControllerPitchInput(float Val);

@@ -21,6 +21,13 @@ public:
 	// Also takes the pawn that owns the component.
 	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
 
+	// The owning pawn's movement input, gathered until the movement consumes it once a tick.
+	void AddInputVector(FVector WorldVector, bool bForce = false);
+	FVector GetPendingInputVector() const;
+	FVector GetLastInputVector() const;
+	// Takes the input gathered since the last time, which becomes the last input.
+	virtual FVector ConsumeInputVector();
+
 protected:
 	UPROPERTY(Transient)
 	APawn* PawnOwner = nullptr;

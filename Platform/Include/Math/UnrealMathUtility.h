@@ -10,6 +10,7 @@
 #define UE_SMALL_NUMBER (1.e-8f)
 #define UE_KINDA_SMALL_NUMBER (1.e-4f)
 #define UE_BIG_NUMBER (3.4e+38f)
+#define UE_DELTA (0.00001f)
 
 struct FVector;
 struct FRotator;
@@ -214,6 +215,8 @@ struct FMath
 
 	CORE_API static FVector VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed);
 	CORE_API static FRotator RInterpTo(const FRotator& Current, const FRotator& Target, float DeltaTime, float InterpSpeed);
+	/** Turns an angle toward a desired one the shorter way round by at most DeltaRate; both taken into [0, 360). */
+	CORE_API static double FixedTurn(double InCurrent, double InDesired, double InDeltaRate);
 
 	/** Wraps an angle in degrees into [-180, 180]. */
 	template <typename T>

@@ -65,6 +65,8 @@ struct FVector
 	static constexpr double DistSquared(const FVector& V1, const FVector& V2) { return (V2 - V1).SizeSquared(); }
 	static double DistXY(const FVector& V1, const FVector& V2) { return (V2 - V1).Size2D(); }
 	static double Dist2D(const FVector& V1, const FVector& V2) { return DistXY(V1, V2); }
+	/** V with its part along the plane's unit normal taken away. */
+	static constexpr FVector VectorPlaneProject(const FVector& V, const FVector& PlaneNormal) { return V - PlaneNormal * (V | PlaneNormal); }
 
 	double Size() const { return FMath::Sqrt(SizeSquared()); }
 	constexpr double SizeSquared() const { return X * X + Y * Y + Z * Z; }

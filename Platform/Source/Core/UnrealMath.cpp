@@ -36,6 +36,31 @@ FRotator FMath::RInterpTo(const FRotator& Current, const FRotator& Target, float
 	return (Current + Delta * Clamp(DeltaTime * InterpSpeed, 0.0f, 1.0f)).GetNormalized();
 }
 
+double FMath::FixedTurn(double InCurrent, double InDesired, double InDeltaRate)
+{
+	if (InDeltaRate == 0.0)
+	{
+		return FRotator::ClampAxis(InCurrent);
+	}
+	if (InDeltaRate >= 360.0)
+	{
+		return FRotator::ClampAxis(InDesired);
+	}
+	const double Current = FRotator::ClampAxis(InCurrent);
+	const double Desired = FRotator::ClampAxis(InDesired);
+	const double Rate = Abs(InDeltaRate);
+	double Result = Current;
+	if (Current > Desired)
+	{
+		Result += Current - Desired < 180.0 ? -Min(Current - Desired, Rate) : Min(Desired + 360.0 - Current, Rate);
+	}
+	else
+	{
+		Result += Desired - Current < 180.0 ? Min(Desired - Current, Rate) : -Min(Current + 360.0 - Desired, Rate);
+	}
+	return FRotator::ClampAxis(Result);
+}
+
 namespace
 {
 	template <typename T>

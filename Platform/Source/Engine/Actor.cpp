@@ -323,8 +323,31 @@ bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResul
 	{
 		return false;
 	}
-	RootComponent->SetWorldLocation(NewLocation, bSweep, OutSweepHitResult, Teleport);
-	return true;
+	if (!bSweep)
+	{
+		RootComponent->SetWorldLocation(NewLocation, false, OutSweepHitResult, Teleport);
+		return true;
+	}
+	const FVector Before = RootComponent->GetComponentLocation();
+	RootComponent->SetWorldLocation(NewLocation, true, OutSweepHitResult, Teleport);
+	return !(RootComponent->GetComponentLocation() == Before);
+}
+
+void AActor::AddActorWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	if (RootComponent)
+	{
+		RootComponent->AddWorldOffset(DeltaLocation, bSweep, OutSweepHitResult, Teleport);
+	}
+	else if (OutSweepHitResult)
+	{
+		*OutSweepHitResult = FHitResult();
+	}
+}
+
+FVector AActor::GetVelocity() const
+{
+	return RootComponent ? RootComponent->GetComponentVelocity() : FVector::ZeroVector;
 }
 
 bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType Teleport)

@@ -54,6 +54,7 @@ bool ACharacter::CanJump() const
 void ACharacter::ResetJumpState()
 {
 	bPressedJump = false;
+	bWasJumping = false;
 	JumpKeyHoldTime = 0.f;
 	if (CharacterMovement && !CharacterMovement->IsFalling())
 	{
@@ -76,6 +77,56 @@ float ACharacter::PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate, F
 	return Length;
 }
 
+void ACharacter::CheckJumpInput(float DeltaTime)
+{
+	(void)DeltaTime;
+	if (!CharacterMovement || !bPressedJump)
+	{
+		return;
+	}
+	// Falling off a ledge uses up the first jump.
+	if (JumpCurrentCount == 0 && CharacterMovement->IsFalling())
+	{
+		++JumpCurrentCount;
+	}
+	const bool bDidJump = CanJump() && CharacterMovement->DoJump();
+	if (bDidJump && !bWasJumping)
+	{
+		++JumpCurrentCount;
+	}
+	bWasJumping = bDidJump;
+}
+
+void ACharacter::ClearJumpInput(float DeltaTime)
+{
+	if (bPressedJump)
+	{
+		// No jump is held longer than the press: the hold time is 0.
+		JumpKeyHoldTime += DeltaTime;
+		bPressedJump = false;
+	}
+	else
+	{
+		bWasJumping = false;
+	}
+}
+
+void ACharacter::Landed(const FHitResult& Hit)
+{
+	(void)Hit;
+}
+
+void ACharacter::OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode)
+{
+	(void)PrevMovementMode;
+	(void)PreviousCustomMode;
+	// A jump keeps its count while it is in the air.
+	if (!bPressedJump || !CharacterMovement || !CharacterMovement->IsFalling())
+	{
+		ResetJumpState();
+	}
+}
+
 bool ACharacter::CanJumpInternal_Implementation() const
 {
 	return JumpIsAllowedInternal();
@@ -83,7 +134,7 @@ bool ACharacter::CanJumpInternal_Implementation() const
 
 bool ACharacter::JumpIsAllowedInternal() const
 {
-	if (!CharacterMovement || !(CharacterMovement->IsMovingOnGround() || CharacterMovement->IsFalling()))
+	if (!CharacterMovement || !CharacterMovement->CanAttemptJump())
 	{
 		return false;
 	}

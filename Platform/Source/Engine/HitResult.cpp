@@ -22,3 +22,12 @@ void FHitResult::Reset(float InTime, bool bPreserveTraceData)
 		TraceEnd = SavedTraceEnd;
 	}
 }
+
+FHitResult FHitResult::GetReversedHit(const FHitResult& Hit)
+{
+	FHitResult Result(Hit);
+	Result.Normal = -Result.Normal;
+	Result.ImpactNormal = -Result.ImpactNormal;
+	Swap(Result.BoneName, Result.MyBoneName);
+	return Result;
+}

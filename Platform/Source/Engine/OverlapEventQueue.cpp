@@ -3,14 +3,15 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
-void FOverlapEventQueue::EnqueueBegin(UPrimitiveComponent* Component, UPrimitiveComponent* OtherComp)
+void FOverlapEventQueue::EnqueueBegin(UPrimitiveComponent* Component, UPrimitiveComponent* OtherComp, bool bFromSweep,
+	const FHitResult& SweepResult)
 {
-	Pending.Add(FPendingEvent{Component, OtherComp, true});
+	Pending.Add(FPendingEvent{Component, OtherComp, true, bFromSweep, SweepResult});
 }
 
 void FOverlapEventQueue::EnqueueEnd(UPrimitiveComponent* Component, UPrimitiveComponent* OtherComp)
 {
-	Pending.Add(FPendingEvent{Component, OtherComp, false});
+	Pending.Add(FPendingEvent{Component, OtherComp, false, false, FHitResult()});
 }
 
 void FOverlapEventQueue::EndDeferral()
@@ -38,7 +39,7 @@ void FOverlapEventQueue::Dispatch()
 		}
 		if (Event.bBegin)
 		{
-			Component->OnComponentBeginOverlap.Broadcast(Component, OtherComp->GetOwner(), OtherComp, 0, false, FHitResult());
+			Component->OnComponentBeginOverlap.Broadcast(Component, OtherComp->GetOwner(), OtherComp, 0, Event.bFromSweep, Event.SweepResult);
 		}
 		else
 		{

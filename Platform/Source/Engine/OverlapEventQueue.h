@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/HitResult.h"
 #include "UObject/WeakObjectPtr.h"
 
 class UPrimitiveComponent;
@@ -12,7 +13,9 @@ class UWorld;
 class FOverlapEventQueue
 {
 public:
-	void EnqueueBegin(UPrimitiveComponent* Component, UPrimitiveComponent* OtherComp);
+	// A begin found by a sweep carries where the sweep met the other component.
+	void EnqueueBegin(UPrimitiveComponent* Component, UPrimitiveComponent* OtherComp, bool bFromSweep = false,
+		const FHitResult& SweepResult = FHitResult());
 	void EnqueueEnd(UPrimitiveComponent* Component, UPrimitiveComponent* OtherComp);
 
 	void BeginDeferral() { ++DeferralDepth; }
@@ -27,6 +30,8 @@ private:
 		TWeakObjectPtr<UPrimitiveComponent> Component;
 		TWeakObjectPtr<UPrimitiveComponent> OtherComp;
 		bool bBegin = false;
+		bool bFromSweep = false;
+		FHitResult SweepResult;
 	};
 
 	void Dispatch();

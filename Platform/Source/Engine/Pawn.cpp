@@ -2,6 +2,7 @@
 #include "Components/InputComponent.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/InputSettings.h"
+#include "GameFramework/PawnMovementComponent.h"
 #include "GameFramework/PlayerController.h"
 
 APawn::APawn(const FObjectInitializer& ObjectInitializer)
@@ -95,6 +96,22 @@ FVector APawn::Internal_ConsumeMovementInputVector()
 	LastControlInputVector = ControlInputVector;
 	ControlInputVector = FVector::ZeroVector;
 	return LastControlInputVector;
+}
+
+UPawnMovementComponent* APawn::GetMovementComponent() const
+{
+	return FindComponentByClass<UPawnMovementComponent>();
+}
+
+FVector APawn::GetVelocity() const
+{
+	const UPawnMovementComponent* MovementComponent = GetMovementComponent();
+	return MovementComponent ? MovementComponent->Velocity : FVector::ZeroVector;
+}
+
+FRotator APawn::GetViewRotation() const
+{
+	return Controller ? Controller->GetControlRotation() : GetActorRotation();
 }
 
 bool APawn::IsMoveInputIgnored() const

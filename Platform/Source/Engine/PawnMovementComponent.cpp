@@ -11,3 +11,26 @@ void UPawnMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComp
 	Super::SetUpdatedComponent(NewUpdatedComponent);
 	PawnOwner = NewUpdatedComponent ? Cast<APawn>(GetOwner()) : nullptr;
 }
+
+void UPawnMovementComponent::AddInputVector(FVector WorldVector, bool bForce)
+{
+	if (PawnOwner)
+	{
+		PawnOwner->Internal_AddMovementInput(WorldVector, bForce);
+	}
+}
+
+FVector UPawnMovementComponent::GetPendingInputVector() const
+{
+	return PawnOwner ? PawnOwner->Internal_GetPendingMovementInputVector() : FVector::ZeroVector;
+}
+
+FVector UPawnMovementComponent::GetLastInputVector() const
+{
+	return PawnOwner ? PawnOwner->Internal_GetLastMovementInputVector() : FVector::ZeroVector;
+}
+
+FVector UPawnMovementComponent::ConsumeInputVector()
+{
+	return PawnOwner ? PawnOwner->Internal_ConsumeMovementInputVector() : FVector::ZeroVector;
+}

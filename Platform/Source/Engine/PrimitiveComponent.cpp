@@ -1,4 +1,5 @@
 #include "Components/PrimitiveComponent.h"
+#include "CollisionQueryParams.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "OverlapEventQueue.h"
@@ -136,6 +137,18 @@ namespace
 		const UWorld* World = Component.GetWorld();
 		return World ? World->GetPhysicsScene() : nullptr;
 	}
+
+	// Moves shorter than this would only put the shape on or inside what it touches.
+	constexpr double MinMovementDistSq = FMath::Square(4.0 * UE_KINDA_SMALL_NUMBER);
+	// How far short of a blocker a swept move stops, so that the next sweep along it starts clear.
+	constexpr double SweepPullBackDistance = 0.1;
+
+	// A blocker the shape starts inside does not hold it when it moves out.
+	bool ShouldIgnoreHitResult(const FHitResult& Hit, const FVector& Delta, EMoveComponentFlags MoveFlags)
+	{
+		return Hit.bBlockingHit && Hit.bStartPenetrating && !(MoveFlags & MOVECOMP_NeverIgnoreBlockingOverlaps) &&
+			(Hit.ImpactNormal | Delta.GetSafeNormal()) > 0.0;
+	}
 }
 
 FCollisionShape UPrimitiveComponent::GetCollisionShape(float Inflation) const
@@ -188,12 +201,122 @@ void UPrimitiveComponent::BeginDestroy()
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
+	const TArray<FOverlapInfo>* SweepOverlaps = PendingSweepOverlaps;
+	PendingSweepOverlaps = nullptr;
 	if (PhysicsBodyId == INDEX_NONE)
 	{
 		return;
 	}
 	GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat());
-	UpdateOverlaps();
+	UpdateOverlaps(SweepOverlaps);
+}
+
+void UPrimitiveComponent::InitSweepCollisionParams(FCollisionQueryParams& OutParams, FCollisionResponseParams& OutResponseParam) const
+{
+	(void)OutParams;
+	OutResponseParam.CollisionResponse = CollisionResponses;
+}
+
+bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+	EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+{
+	const UWorld* World = GetWorld();
+	if (!bSweep || PhysicsBodyId == INDEX_NONE || !World || Delta.SizeSquared() <= MinMovementDistSq)
+	{
+		return Super::MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
+	}
+	const FVector TraceStart = GetBodyLocation();
+	const FVector TraceEnd = TraceStart + Delta;
+	// The query is the component's own: its object type as the channel, its responses to the others'
+	// types, so a blocker must block both ways. Its own actor is not in the way.
+	FCollisionQueryParams Params(NAME_None, false, GetOwner());
+	Params.AddIgnoredComponent(this);
+	FCollisionResponseParams ResponseParam;
+	InitSweepCollisionParams(Params, ResponseParam);
+	TArray<FHitResult> Hits;
+	World->SweepMultiByChannel(Hits, TraceStart, TraceEnd, GetComponentQuat(), GetCollisionObjectType(), GetCollisionShape(), Params,
+		ResponseParam);
+
+	int32 BlockingIndex = INDEX_NONE;
+	double BlockingNormalDotDelta = UE_BIG_NUMBER;
+	TArray<FOverlapInfo> PendingOverlaps;
+	int32 FirstNonInitialOverlap = INDEX_NONE;
+	for (int32 Index = 0; Index < Hits.Num(); ++Index)
+	{
+		const FHitResult& Hit = Hits[Index];
+		if (Hit.bBlockingHit)
+		{
+			if (ShouldIgnoreHitResult(Hit, Delta, MoveFlags))
+			{
+				continue;
+			}
+			if (Hit.bStartPenetrating)
+			{
+				// Of several blockers it starts inside, the one most against the move holds it.
+				const double NormalDotDelta = Hit.ImpactNormal | Delta;
+				if (NormalDotDelta < BlockingNormalDotDelta)
+				{
+					BlockingNormalDotDelta = NormalDotDelta;
+					BlockingIndex = Index;
+				}
+			}
+			else if (BlockingIndex == INDEX_NONE)
+			{
+				BlockingIndex = Index;
+				break;
+			}
+		}
+		else if (bGenerateOverlapEvents && Hit.Component && ShouldOverlap(*this, *Hit.Component))
+		{
+			if (BlockingIndex != INDEX_NONE && Hit.Time > Hits[BlockingIndex].Time)
+			{
+				break;
+			}
+			if (FirstNonInitialOverlap == INDEX_NONE && Hit.Time > 0.f)
+			{
+				FirstNonInitialOverlap = PendingOverlaps.Num();
+			}
+			PendingOverlaps.Add(FOverlapInfo(Hit));
+		}
+	}
+
+	FHitResult BlockingHit(TraceStart, TraceEnd);
+	double MoveTime = 1.0;
+	if (BlockingIndex != INDEX_NONE)
+	{
+		BlockingHit = Hits[BlockingIndex];
+		const double DeltaSize = Delta.Size();
+		MoveTime = FMath::Max(0.0, static_cast<double>(BlockingHit.Time) - SweepPullBackDistance / DeltaSize);
+		if ((Delta * MoveTime).SizeSquared() <= MinMovementDistSq)
+		{
+			MoveTime = 0.0;
+			// Not going as far as it swept: what lies ahead is not reached.
+			if (FirstNonInitialOverlap != INDEX_NONE)
+			{
+				PendingOverlaps.SetNum(FirstNonInitialOverlap);
+			}
+		}
+		BlockingHit.Time = static_cast<float>(MoveTime);
+		BlockingHit.Distance = static_cast<float>(DeltaSize * MoveTime);
+		BlockingHit.Location = TraceStart + Delta * MoveTime;
+	}
+
+	const FTransform Before = GetComponentTransform();
+	{
+		FScopedOverlapDispatch OverlapDispatch(World);
+		PendingSweepOverlaps = &PendingOverlaps;
+		Super::MoveComponentImpl(Delta * MoveTime, NewRotation, false, nullptr, MoveFlags, Teleport);
+		PendingSweepOverlaps = nullptr;
+	}
+	if (OutHit)
+	{
+		*OutHit = BlockingHit;
+	}
+	const FTransform After = GetComponentTransform();
+	const FQuat RotationBefore = Before.GetRotation();
+	const FQuat RotationAfter = After.GetRotation();
+	return !(After.GetLocation() == Before.GetLocation()) || RotationAfter.X != RotationBefore.X || RotationAfter.Y != RotationBefore.Y ||
+		RotationAfter.Z != RotationBefore.Z || RotationAfter.W != RotationBefore.W;
 }
 
 void UPrimitiveComponent::UpdateBodySetup(bool bUpdateOverlaps)
@@ -266,13 +389,24 @@ void UPrimitiveComponent::DestroyPhysicsState()
 	PhysicsBodyId = INDEX_NONE;
 }
 
-void UPrimitiveComponent::UpdateOverlaps()
+void UPrimitiveComponent::UpdateOverlaps(const TArray<FOverlapInfo>* NewPendingOverlaps)
 {
 	if (PhysicsBodyId == INDEX_NONE && OverlappingComponents.Num() == 0)
 	{
 		return;
 	}
 	FScopedOverlapDispatch OverlapDispatch(GetWorld());
+	if (NewPendingOverlaps && PhysicsBodyId != INDEX_NONE && bGenerateOverlapEvents)
+	{
+		for (const FOverlapInfo& Pending : *NewPendingOverlaps)
+		{
+			UPrimitiveComponent* Other = Pending.GetComponent();
+			if (Other && !OverlappingComponents.Contains(Other) && ShouldOverlap(*this, *Other))
+			{
+				BeginComponentOverlap(Pending);
+			}
+		}
+	}
 	TArray<UPrimitiveComponent*> Current;
 	if (PhysicsBodyId != INDEX_NONE && bGenerateOverlapEvents)
 	{
@@ -296,19 +430,29 @@ void UPrimitiveComponent::UpdateOverlaps()
 	{
 		if (!OverlappingComponents.Contains(Other))
 		{
-			BeginComponentOverlap(Other);
+			BeginComponentOverlap(FOverlapInfo(Other));
 		}
 	}
 }
 
-void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp)
+void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap)
 {
+	UPrimitiveComponent* OtherComp = OtherOverlap.GetComponent();
 	OverlappingComponents.Add(OtherComp);
 	OtherComp->OverlappingComponents.Add(this);
 	if (FOverlapEventQueue* Queue = FScopedOverlapDispatch(GetWorld()).GetQueue())
 	{
-		Queue->EnqueueBegin(this, OtherComp);
-		Queue->EnqueueBegin(OtherComp, this);
+		if (OtherOverlap.bFromSweep)
+		{
+			// The other side hears of the same sweep, seen from its side: this component is the one that moved.
+			Queue->EnqueueBegin(this, OtherComp, true, OtherOverlap.OverlapInfo);
+			Queue->EnqueueBegin(OtherComp, this, true, FHitResult::GetReversedHit(OtherOverlap.OverlapInfo));
+		}
+		else
+		{
+			Queue->EnqueueBegin(this, OtherComp);
+			Queue->EnqueueBegin(OtherComp, this);
+		}
 	}
 }
 

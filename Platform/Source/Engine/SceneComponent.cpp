@@ -280,6 +280,11 @@ void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitRes
 	MoveToRelative(NewRelative, RelativeRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
+void USceneComponent::AddWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetWorldLocation(GetComponentLocation() + DeltaLocation, bSweep, OutSweepHitResult, Teleport);
+}
+
 void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	const FRotator NewRelative = AttachParent
@@ -340,6 +345,9 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 	const FVector NewWorldLocation = GetComponentLocation() + Delta;
 	FVector NewRelativeLocation = NewWorldLocation;
 	FRotator NewRelativeRotation;
+	const FQuat CurrentRotation = GetComponentQuat();
+	const bool bKeepsRotation = NewRotation.X == CurrentRotation.X && NewRotation.Y == CurrentRotation.Y &&
+		NewRotation.Z == CurrentRotation.Z && NewRotation.W == CurrentRotation.W;
 	if (AttachParent)
 	{
 		const FTransform ParentToWorld = GetParentToWorld();
@@ -349,6 +357,11 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 	else
 	{
 		NewRelativeRotation = NewRotation.Rotator();
+	}
+	// A move that keeps the rotation it was given keeps the rotator as it is, not one recovered from it.
+	if (bKeepsRotation)
+	{
+		NewRelativeRotation = RelativeRotation;
 	}
 	if (bHasRequestedRelative && NewRelativeLocation.Equals(RequestedRelativeLocation, 1e-6) &&
 		IsSameRotation(NewRelativeRotation.Quaternion(), RequestedRelativeRotation.Quaternion()))

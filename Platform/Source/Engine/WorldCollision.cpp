@@ -44,6 +44,41 @@ namespace
 		OutHit.Component = Component;
 		OutHit.Actor = Component->GetOwner();
 	}
+
+	void FillPenetratingHit(FHitResult& OutHit, const FPhysOverlap& Overlap, const FVector& Start)
+	{
+		OutHit.bStartPenetrating = true;
+		OutHit.Time = 0.f;
+		OutHit.Distance = 0.f;
+		OutHit.Location = Start;
+		OutHit.ImpactPoint = Overlap.Point;
+		OutHit.Normal = Overlap.Normal;
+		OutHit.ImpactNormal = Overlap.Normal;
+		OutHit.PenetrationDepth = Overlap.PenetrationDepth;
+		FillComponent(OutHit, Overlap.UserData);
+	}
+
+	void FillSweptHit(FHitResult& OutHit, const FPhysSweepHit& Hit, const FVector& Start, const FVector& End, const FCollisionShape& Shape)
+	{
+		const FVector Delta = End - Start;
+		OutHit.Time = Hit.Time;
+		OutHit.Distance = static_cast<float>(Delta.Size() * Hit.Time);
+		OutHit.Location = Start + Delta * Hit.Time;
+		OutHit.ImpactPoint = Hit.ImpactPoint;
+		OutHit.ImpactNormal = Hit.ImpactNormal;
+		// A round shape's own normal points from the impact to the nearest point of its core (a sphere's
+		// centre, an upright capsule's axis); a box's or a ray's is the face's.
+		FVector Core = OutHit.Location;
+		if (Shape.IsCapsule())
+		{
+			const double HalfAxis = FMath::Max(0.0, static_cast<double>(Shape.HalfHeight - Shape.Radius));
+			Core.Z = FMath::Clamp(Hit.ImpactPoint.Z, OutHit.Location.Z - HalfAxis, OutHit.Location.Z + HalfAxis);
+		}
+		const bool bIsRound = Shape.IsSphere() || Shape.IsCapsule();
+		const FVector CoreNormal = (Core - Hit.ImpactPoint).GetSafeNormal();
+		OutHit.Normal = bIsRound && !CoreNormal.IsNearlyZero() ? CoreNormal : Hit.ImpactNormal;
+		FillComponent(OutHit, Hit.UserData);
+	}
 }
 
 bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
@@ -106,19 +141,79 @@ bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, cons
 	{
 		return false;
 	}
-	const FVector Delta = End - Start;
 	OutHit.bBlockingHit = true;
-	OutHit.Time = Hit.Time;
-	OutHit.Distance = static_cast<float>(Delta.Size() * Hit.Time);
-	OutHit.Location = Start + Delta * Hit.Time;
-	OutHit.ImpactPoint = Hit.ImpactPoint;
-	OutHit.ImpactNormal = Hit.ImpactNormal;
-	// A round shape's own normal points from the impact to its centre; a box's or a ray's is the face's.
-	const bool bIsRound = Shape.IsSphere() || Shape.IsCapsule();
-	const FVector CentreNormal = (OutHit.Location - Hit.ImpactPoint).GetSafeNormal();
-	OutHit.Normal = bIsRound && !CentreNormal.IsNearlyZero() ? CentreNormal : Hit.ImpactNormal;
-	FillComponent(OutHit, Hit.UserData);
+	FillSweptHit(OutHit, Hit, Start, End, Shape);
 	return true;
+}
+
+bool UWorld::SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+	ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params,
+	const FCollisionResponseParams& ResponseParam) const
+{
+	OutHits.Reset();
+	if (!PhysicsScene)
+	{
+		return false;
+	}
+	if (CollisionShape.IsNearlyZero())
+	{
+		FHitResult Hit;
+		if (!SweepSingleByChannel(Hit, Start, End, Rot, TraceChannel, CollisionShape, Params, ResponseParam))
+		{
+			return false;
+		}
+		OutHits.Add(Hit);
+		return true;
+	}
+	const FTraceFilter Touches(TraceChannel, ECR_Overlap, Params, ResponseParam);
+	const auto IsBlocker = [&](void* UserData)
+	{ return GetQueryResponse(*static_cast<const UPrimitiveComponent*>(UserData), TraceChannel, ResponseParam) == ECR_Block; };
+
+	// Bullet's casts miss what the shape starts inside: those come from a test at the start.
+	TArray<FPhysOverlap> Initial;
+	PhysicsScene->OverlapShape(CollisionShape, Start, Rot, Touches, Initial);
+	const auto CreationOrder = [](const FPhysOverlap& Overlap)
+	{ return static_cast<const UPrimitiveComponent*>(Overlap.UserData)->GetCreationOrder(); };
+	Initial.Sort([&CreationOrder](const FPhysOverlap& A, const FPhysOverlap& B) { return CreationOrder(A) < CreationOrder(B); });
+	bool bBlocked = false;
+	for (const FPhysOverlap& Overlap : Initial)
+	{
+		FHitResult& Hit = OutHits[OutHits.Add(FHitResult(Start, End))];
+		FillPenetratingHit(Hit, Overlap, Start);
+		Hit.bBlockingHit = IsBlocker(Overlap.UserData);
+		bBlocked |= Hit.bBlockingHit;
+	}
+
+	TArray<FPhysSweepHit> Swept;
+	PhysicsScene->SweepShapeMulti(CollisionShape, Rot, Start, End, Touches, Swept);
+	for (const FPhysSweepHit& SweptHit : Swept)
+	{
+		if (Initial.ContainsByPredicate([&SweptHit](const FPhysOverlap& Overlap) { return Overlap.UserData == SweptHit.UserData; }))
+		{
+			continue;
+		}
+		FHitResult& Hit = OutHits[OutHits.Add(FHitResult(Start, End))];
+		FillSweptHit(Hit, SweptHit, Start, End, CollisionShape);
+		Hit.bBlockingHit = IsBlocker(SweptHit.UserData);
+		if (Hit.bBlockingHit)
+		{
+			bBlocked = true;
+			break;
+		}
+	}
+	return bBlocked;
+}
+
+bool UWorld::OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+	const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	if (!PhysicsScene || CollisionShape.IsNearlyZero())
+	{
+		return false;
+	}
+	TArray<FPhysOverlap> Overlaps;
+	PhysicsScene->OverlapShape(CollisionShape, Pos, Rot, FTraceFilter(TraceChannel, ECR_Block, Params, ResponseParam), Overlaps);
+	return Overlaps.Num() > 0;
 }
 
 bool UWorld::OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,

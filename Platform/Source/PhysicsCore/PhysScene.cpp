@@ -220,6 +220,104 @@ namespace
 		const FPhysQueryFilter& Filter;
 	};
 
+	// Every accepted body's first contact; the closest fraction stays at 1, so no body is culled by another.
+	struct FAllSweepHits : btCollisionWorld::ConvexResultCallback
+	{
+		explicit FAllSweepHits(const FPhysQueryFilter& InFilter)
+			: Filter(InFilter)
+		{
+		}
+
+		bool needsCollision(btBroadphaseProxy* Proxy) const override
+		{
+			return Filter.IsBodyAccepted(GetObject(Proxy)->getUserPointer());
+		}
+
+		btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool bNormalInWorldSpace) override
+		{
+			const btCollisionObject* Object = Result.m_hitCollisionObject;
+			const btVector3 Normal =
+				bNormalInWorldSpace ? Result.m_hitNormalLocal : Object->getWorldTransform().getBasis() * Result.m_hitNormalLocal;
+			for (FHit& Existing : Hits)
+			{
+				if (Existing.Object == Object)
+				{
+					if (Result.m_hitFraction < Existing.Fraction)
+					{
+						Existing = FHit{Object, Result.m_hitPointLocal, Normal, Result.m_hitFraction};
+					}
+					return m_closestHitFraction;
+				}
+			}
+			Hits.push_back(FHit{Object, Result.m_hitPointLocal, Normal, Result.m_hitFraction});
+			return m_closestHitFraction;
+		}
+
+		struct FHit
+		{
+			const btCollisionObject* Object;
+			btVector3 Point;
+			btVector3 Normal;
+			btScalar Fraction;
+		};
+
+		const FPhysQueryFilter& Filter;
+		std::vector<FHit> Hits;
+	};
+
+	// At a box's edge or corner the contact normal points between its faces; the surface that was hit is
+	// the face there that most opposes the sweep. None when the point lies on no face.
+	bool GetOpposingBoxFaceNormal(const btCollisionObject& Object, const btVector3& Point, const FVector& Direction, FVector& OutNormal)
+	{
+		const btCollisionShape* Shape = Object.getCollisionShape();
+		if (Shape->getShapeType() != BOX_SHAPE_PROXYTYPE)
+		{
+			return false;
+		}
+		const btBoxShape* Box = static_cast<const btBoxShape*>(Shape);
+		const btVector3 HalfExtents = Box->getHalfExtentsWithMargin();
+		const btTransform& Transform = Object.getWorldTransform();
+		const btVector3 Local = Transform.invXform(Point);
+		// The rounding of the box's margin and the cast's own tolerance both keep the point off the exact face.
+		const btScalar Tolerance = Box->getMargin() + btScalar(0.01);
+		double MostOpposing = 0.0;
+		bool bFound = false;
+		for (int Axis = 0; Axis < 3; ++Axis)
+		{
+			if (btFabs(Local[Axis]) < HalfExtents[Axis] - Tolerance)
+			{
+				continue;
+			}
+			btVector3 LocalNormal(0, 0, 0);
+			LocalNormal[Axis] = Local[Axis] > 0 ? btScalar(1) : btScalar(-1);
+			const FVector FaceNormal = FromBullet(Transform.getBasis() * LocalNormal);
+			const double Opposition = FaceNormal | Direction;
+			if (Opposition < MostOpposing)
+			{
+				MostOpposing = Opposition;
+				OutNormal = FaceNormal;
+				bFound = true;
+			}
+		}
+		return bFound;
+	}
+
+	// Bullet's casts differ in which body their normal belongs to; the impact normal faces the sweep.
+	void FillSweepHit(FPhysSweepHit& OutHit, const btCollisionObject& Object, const btVector3& Point, const btVector3& Normal,
+		btScalar Fraction, const FVector& Direction)
+	{
+		FVector ImpactNormal = FromBullet(Normal).GetSafeNormal();
+		if ((ImpactNormal | Direction) > 0.0)
+		{
+			ImpactNormal = -ImpactNormal;
+		}
+		GetOpposingBoxFaceNormal(Object, Point, Direction.GetSafeNormal(), ImpactNormal);
+		OutHit.UserData = Object.getUserPointer();
+		OutHit.Time = Fraction;
+		OutHit.ImpactPoint = FromBullet(Point);
+		OutHit.ImpactNormal = ImpactNormal;
+	}
+
 	struct FClosestRay : btCollisionWorld::ClosestRayResultCallback
 	{
 		FClosestRay(const btVector3& From, const btVector3& To, const FPhysQueryFilter& InFilter)
@@ -461,18 +559,29 @@ bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation,
 	{
 		return false;
 	}
-	const FVector Direction = End - Start;
-	FVector Normal = FromBullet(HitNormal).GetSafeNormal();
-	// Bullet's casts differ in which body their normal belongs to; the impact normal faces the sweep.
-	if ((Normal | Direction) > 0.0)
-	{
-		Normal = -Normal;
-	}
-	OutHit.UserData = HitObject->getUserPointer();
-	OutHit.Time = HitFraction;
-	OutHit.ImpactPoint = FromBullet(HitPoint);
-	OutHit.ImpactNormal = Normal;
+	FillSweepHit(OutHit, *HitObject, HitPoint, HitNormal, HitFraction, End - Start);
 	return true;
+}
+
+void FPhysScene::SweepShapeMulti(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
+	const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits) const
+{
+	OutHits.Reset();
+	const btVector3 From = ToBullet(Start);
+	const btVector3 To = ToBullet(End);
+	std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape);
+	if (From == To || !QueryShape)
+	{
+		return;
+	}
+	FAllSweepHits Callback(Filter);
+	const btQuaternion BulletRotation = ToBullet(Rotation);
+	Impl->World.convexSweepTest(QueryShape.get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Callback);
+	for (const FAllSweepHits::FHit& Hit : Callback.Hits)
+	{
+		FillSweepHit(OutHits[OutHits.AddDefaulted()], *Hit.Object, Hit.Point, Hit.Normal, Hit.Fraction, End - Start);
+	}
+	OutHits.Sort([](const FPhysSweepHit& A, const FPhysSweepHit& B) { return A.Time < B.Time; });
 }
 
 bool FPhysScene::GetBodyBounds(int32 BodyId, FVector& OutMin, FVector& OutMax) const

@@ -63,6 +63,10 @@ public:
 	// what the shape overlaps at Start is not reported here.
 	bool SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
 		const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit) const;
+	// Every body the shape meets on the way, each once at its first contact, by time; the same blind spot
+	// at Start. A line meets nothing here: it is a ray, and rays stop at the first body.
+	void SweepShapeMulti(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
+		const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits) const;
 
 	// The axis-aligned bounds the broadphase holds for the body, for checks that it keeps up.
 	bool GetBodyBounds(int32 BodyId, FVector& OutMin, FVector& OutMax) const;

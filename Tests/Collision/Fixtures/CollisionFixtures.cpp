@@ -17,9 +17,9 @@ void AOverlapBoxActor::HandleBeginOverlap(UPrimitiveComponent* OverlappedCompone
 	(void)OverlappedComponent;
 	(void)OtherComp;
 	(void)OtherBodyIndex;
-	(void)bFromSweep;
-	(void)SweepResult;
 	Heard.Add(FString(TEXT("Begin ")) + (OtherActor ? OtherActor->GetName() : FString(TEXT("None"))));
+	BeginFromSweep.Add(bFromSweep);
+	BeginSweepResults.Add(SweepResult);
 	if (DuringBegin)
 	{
 		DuringBegin(OtherActor);

@@ -27,6 +27,9 @@ public:
 	void HandleEndOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex);
 
 	TArray<FString> Heard;
+	// What each begin heard of a sweep, in order.
+	TArray<bool> BeginFromSweep;
+	TArray<FHitResult> BeginSweepResults;
 	// Runs inside the begin handler after recording, to change the world mid-dispatch.
 	TFunction<void(AActor* OtherActor)> DuringBegin;
 };

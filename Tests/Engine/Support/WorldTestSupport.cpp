@@ -4,9 +4,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-FTestWorld::FTestWorld()
+FTestWorld::FTestWorld(float FixedDeltaSeconds)
 	: World(UWorld::CreateWorld(EWorldType::Game, false))
-	, Driver(World)
+	, Driver(World, FixedDeltaSeconds)
 	, Events(FGameEventLog::AttachSink(*World, std::make_unique<FGameEventBuffer>(EventCapacity)))
 {
 }

@@ -10,14 +10,14 @@
 class AGameModeBase;
 
 // A game world for one test: created on construction, torn down (play ended, everything collected) on
-// destruction. Time advances only in fixed steps of 1/60 s. Its event records go to a buffer that keeps
-// the last EventCapacity of them.
+// destruction. Time advances only in fixed steps, of 1/60 s unless given. Its event records go to a
+// buffer that keeps the last EventCapacity of them.
 class FTestWorld
 {
 public:
 	static constexpr int32 EventCapacity = 4096;
 
-	FTestWorld();
+	explicit FTestWorld(float FixedDeltaSeconds = FWorldDriver::DefaultFixedDeltaSeconds);
 	~FTestWorld();
 
 	FTestWorld(const FTestWorld&) = delete;
