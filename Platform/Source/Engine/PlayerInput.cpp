@@ -46,7 +46,7 @@ bool UPlayerInput::InputKey(const FInputKeyParams& Params)
 	}
 	if (Key == EKeys::MouseX || Key == EKeys::MouseY || Key == EKeys::Mouse2D)
 	{
-		SetAxis(EKeys::Mouse2D, FVector(GetKeyValue(EKeys::MouseX), GetKeyValue(EKeys::MouseY), 0.0));
+		SetAxis(EKeys::Mouse2D, FVector(GetRawVectorKeyValue(EKeys::MouseX).X, GetRawVectorKeyValue(EKeys::MouseY).X, 0.0));
 	}
 	return true;
 }
