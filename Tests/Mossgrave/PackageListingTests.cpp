@@ -34,6 +34,24 @@ TEST(PackageListing, ShowsTheModuleAsContentSeesIt)
 			 "  property Capsule: UCapsuleComponent* [ObjectProperty] public VisibleAnywhere BlueprintReadWrite "
 			 "default=/Script/Mossgrave.Default__BreakableActor:Capsule\n"
 			 "  property PickUpArray: TArray<TSubclassOf<APickups>> [ArrayProperty] private EditAnywhere default=()\n"),
+		TEXT("class ATestCharacter : ABaseCharacter\n  path: /Script/Mossgrave.TestCharacter\n  flags: Native Config\n  config: Game\n"
+			 "  interfaces: UHitInterface, UPickupInterface\n"
+			 "  property PickupTimer: FTimerHandle [StructProperty] public EditAnywhere default=(Handle=0)\n"),
+		TEXT("  property bShouldRegenStamina: bool [BoolProperty] public EditAnywhere BlueprintReadWrite default=False\n"),
+		TEXT("  property HitSound: USoundBase* [ObjectProperty] protected EditAnywhere default=None\n"
+			 "  property CameraBoom: USpringArmComponent* [ObjectProperty] private VisibleAnywhere BlueprintReadOnly meta(AllowPrivateAccess=true) "
+			 "default=/Script/Mossgrave.Default__TestCharacter:CameraBoom\n"),
+		TEXT("  property GameOverlay: UHUDOverlay* [ObjectProperty] private - default=None\n"
+			 "  function PlayRumAnimation: Native Event BlueprintEvent Public\n"),
+		TEXT("  function SetPickupAmmount: Native BlueprintCallable Final Public\n    param Ammount: float [FloatProperty] value\n"
+			 "    param Name: FString [StrProperty] value\n"),
+		TEXT("  function ToFar: Native BlueprintCallable Final Protected\n"),
+		TEXT("class AMossgraveCharacter : ACharacter\n  path: /Script/Mossgrave.MossgraveCharacter\n  flags: Native Config\n  config: Game\n"
+			 "  interfaces: -\n"
+			 "  property CameraBoom: USpringArmComponent* [ObjectProperty] private VisibleAnywhere BlueprintReadOnly meta(AllowPrivateAccess=true) "
+			 "default=/Script/Mossgrave.Default__MossgraveCharacter:CameraBoom\n"),
+		TEXT("class AjustTesting : AActor\n  path: /Script/Mossgrave.justTesting\n  flags: Native RequiredAPI Config\n  config: Engine\n"
+			 "  interfaces: -\n"),
 	};
 	for (const TCHAR* Line : Expected)
 	{

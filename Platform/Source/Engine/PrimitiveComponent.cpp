@@ -225,7 +225,7 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 	{
 		return Super::MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
 	}
-	const FVector TraceStart = GetComponentLocation();
+	const FVector TraceStart = GetBodyLocation();
 	const FVector TraceEnd = TraceStart + Delta;
 	// The query is the component's own: its object type as the channel, its responses to the others'
 	// types, so a blocker must block both ways. Its own actor is not in the way.
