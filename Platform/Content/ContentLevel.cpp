@@ -37,8 +37,10 @@ bool UContentLevel::SpawnPlacedActors(UWorld& World, TArray<FContentError>& OutE
 	};
 	for (const FContentPlacedActor& Placed : PlacedActors)
 	{
+		// A placed actor's values are in place before its components register, as a loaded level's are.
 		FActorSpawnParameters Parameters;
 		Parameters.Name = Placed.Name;
+		Parameters.bDeferConstruction = true;
 		AActor* Actor = World.SpawnActor(Placed.Class, &Placed.Transform, Parameters);
 		if (!Actor)
 		{
@@ -51,6 +53,10 @@ bool UContentLevel::SpawnPlacedActors(UWorld& World, TArray<FContentError>& OutE
 		{
 			OutErrors.Add(FContentError{Filename, FJsonPointer::FromPropertyPath(FJsonPointer::Append(Placed.Pointer, TEXT("properties")), Message.Path),
 				Message.Reason});
+		}
+		if (Result.Errors.IsEmpty())
+		{
+			Actor->FinishSpawning(Placed.Transform);
 		}
 	}
 	if (OutErrors.Num() != ErrorsBefore)

@@ -77,7 +77,7 @@ TEST(RunnerCommandLine, PlaysTheDefaultMapAndSummarisesIt)
 	EXPECT_NE(Run.Output.find("played /Game/Maps/Arena.Arena: 30 frames at 30 fps, world time 1.000 s, seed 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("player pawn: /Game/Backview/Blueprints/BP_BackviewCharacter.BP_BackviewCharacter_C"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1"), std::string::npos) << Run.Output;
-	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 2"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 3"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("frame 30/30"), std::string::npos) << "the last progress line\n" << Run.Output;
 }
 

@@ -37,6 +37,9 @@ struct ENGINE_API FActorSpawnParameters
 	// Spawn-time collision checks are not made here: every method spawns where asked.
 	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
 	bool bNoFail = false;
+	// The actor is made but not yet initialised: its components register, and it begins play, when
+	// AActor::FinishSpawning is called, so that the caller's values are in place first.
+	bool bDeferConstruction = false;
 	EObjectFlags ObjectFlags = RF_Transactional;
 };
 
@@ -66,6 +69,9 @@ public:
 	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr,
 		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	AActor* SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	// Initialises an actor spawned with bDeferConstruction at the transform, and begins its play if the
+	// world's has begun; what SpawnActor does for the others.
+	void FinishSpawningActor(AActor* Actor, const FTransform& Transform);
 
 	template <class T>
 	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())

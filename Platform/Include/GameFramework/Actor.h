@@ -150,6 +150,8 @@ public:
 	// For a new actor, from SpawnActor: owner and instigator, the root placed at the spawn transform on top
 	// of its default offset, the components registered and initialised.
 	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator);
+	// Ends a spawn made with bDeferConstruction; does nothing for an actor already initialised.
+	void FinishSpawning(const FTransform& Transform);
 
 	// Blueprint events: content's BeginPlay and Tick of an actor class.
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "BeginPlay"))

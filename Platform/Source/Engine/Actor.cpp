@@ -69,6 +69,14 @@ void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwn
 	bActorInitialized = true;
 }
 
+void AActor::FinishSpawning(const FTransform& Transform)
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->FinishSpawningActor(this, Transform);
+	}
+}
+
 void AActor::InitializeComponents()
 {
 	for (UActorComponent* Component : TArray<UActorComponent*>(OwnedComponents))

@@ -133,17 +133,31 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* Transform, const FAc
 	}
 	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
 	AddToActorList(Actor);
-	Actor->PostSpawnInitialize(Transform ? *Transform : FTransform::Identity, SpawnParameters.Owner, SpawnParameters.Instigator);
+	Actor->SetOwner(SpawnParameters.Owner);
+	Actor->SetInstigator(SpawnParameters.Instigator);
+	if (!SpawnParameters.bDeferConstruction)
+	{
+		FinishSpawningActor(Actor, Transform ? *Transform : FTransform::Identity);
+	}
+	return Actor;
+}
+
+void UWorld::FinishSpawningActor(AActor* Actor, const FTransform& Transform)
+{
+	if (!Actor || Actor->IsActorInitialized() || Actor->GetWorld() != this || Actor->bActorIsBeingDestroyed)
+	{
+		return;
+	}
+	Actor->PostSpawnInitialize(Transform, Actor->GetOwner(), Actor->GetInstigator());
 	if (FGameEventLog::IsRecording(this, NAME_SpawnRecord))
 	{
 		const FVector Location = Actor->GetActorLocation();
-		FGameEventLog::Record(this, NAME_SpawnRecord, Actor, Class->GetName(), &Location);
+		FGameEventLog::Record(this, NAME_SpawnRecord, Actor, Actor->GetClass()->GetName(), &Location);
 	}
 	if (bBegunPlay)
 	{
 		Actor->DispatchBeginPlay();
 	}
-	return Actor;
 }
 
 bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel)

@@ -18,7 +18,10 @@
 #include "HUD/HUDOverlay.h"
 #include "HUD/HealthBar.h"
 #include "InputMappingContext.h"
+#include "Items/Pickups.h"
 #include "Items/Weapon.h"
+#include "Engine/StaticMeshActor.h"
+#include "Components/StaticMeshComponent.h"
 #include "Misc/Paths.h"
 #include "UObject/UnrealType.h"
 #include "WorldTestSupport.h"
@@ -95,14 +98,60 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 	{
 		Swords += Actor->IsA(AWeapon::StaticClass()) ? 1 : 0;
 	}
-	EXPECT_EQ(Swords, 2);
+	EXPECT_EQ(Swords, 3) << "the two placed and the one the player starts with";
 	ASSERT_NE(World->GetFirstPlayerController(), nullptr);
 	const APawn* Pawn = World->GetFirstPlayerController()->GetPawn();
 	ASSERT_NE(Pawn, nullptr);
 	EXPECT_EQ(Pawn->GetClass(), *AMossgraveGameMode::StaticClass()->GetDefaultObject<AMossgraveGameMode>()->DefaultPawnClass);
 	ASSERT_TRUE(Level->bHasPlayerStart);
-	EXPECT_EQ(Pawn->GetActorLocation(), Level->PlayerStart.GetLocation()) << "the pawn begins at the level's player start";
+	EXPECT_TRUE(Pawn->GetActorLocation().Equals(Level->PlayerStart.GetLocation(), 2.5)) << "the pawn begins at the level's player start, settled on the floor";
 	EXPECT_NEAR(Pawn->GetActorRotation().Yaw, Level->PlayerStart.Rotator().Yaw, 1e-3);
+}
+
+// The player's opening swing (its BeginPlay graph plays the attack montage, whose notifies switch the sword's
+// box) strikes the crate and the sparring partner standing along the blade; the crate drops one pickup.
+TEST(ProjectContent, TheArenasOpeningSwingStrikesBothTargetsAndTheCrateDropsOnce)
+{
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
+	ASSERT_NE(Level, nullptr);
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	const auto Find = [&World](const TCHAR* Name) -> AActor* {
+		for (AActor* Actor : World->GetActors())
+		{
+			if (Actor->GetName() == Name)
+			{
+				return Actor;
+			}
+		}
+		return nullptr;
+	};
+	const AStaticMeshActor* Floor = Cast<AStaticMeshActor>(Find(TEXT("Floor")));
+	ASSERT_NE(Floor, nullptr);
+	EXPECT_TRUE(Floor->GetStaticMeshComponent()->HasValidPhysicsState()) << "a placed actor's mesh is set before it registers";
+	const AActor* Crate = Find(TEXT("Crate"));
+	const AActor* Sparring = Find(TEXT("Sparring"));
+	ASSERT_NE(Crate, nullptr);
+	ASSERT_NE(Sparring, nullptr);
+
+	World.StepSeconds(3.0);
+	TArray<FString> Struck;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Damage"))))
+	{
+		Struck.Add(Record.Source);
+	}
+	EXPECT_EQ(Struck, (TArray<FString>{Crate->GetPathName(), Sparring->GetPathName()})) << "each once, in the first window";
+	int32 Drops = 0;
+	for (AActor* Actor : World->GetActors())
+	{
+		if (Actor->IsA(APickups::StaticClass()) && Actor->GetActorLocation().Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
+		{
+			++Drops;
+			EXPECT_EQ(Actor->GetActorRotation(), Crate->GetActorRotation());
+		}
+	}
+	EXPECT_EQ(Drops, 1);
 }
 
 TEST(ProjectContent, TheHUDsLayoutsHaveAWidgetForEveryMemberOfTheirClasses)
