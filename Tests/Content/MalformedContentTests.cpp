@@ -261,7 +261,7 @@ TEST(MalformedContent, ACycleOfParentsFailsEveryBlueprintOnIt)
 TEST(MalformedContent, FilesTooLargeUnreadableOrUnmountedAreErrors)
 {
 	const FString Folder = FString(UTF8_TO_TCHAR(std::filesystem::temp_directory_path().c_str())) /
-		FString::Printf(TEXT("MossgraveContentTests_%d"), static_cast<int32>(::testing::UnitTest::GetInstance()->random_seed()));
+		FString::Printf(TEXT("MossgraveContentTests_%d"), static_cast<int32>(::getpid()));
 	std::filesystem::remove_all(TCHAR_TO_UTF8(*Folder));
 	const std::string Padding(static_cast<size_t>(FContentJsonReader::MaxFileBytes), ' ');
 	const FString Large = WriteGeneratedFile(Folder, TEXT("S_Large.json"), "{\"kind\": \"Sound\", \"version\": 1}" + Padding);

@@ -1,5 +1,6 @@
 // The header tool fails the build on markup it cannot honour, naming the file and line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,9 @@ namespace
 
 		void SetUp() override
 		{
+			// Of this process too: the same suite may run in two builds at once on one machine.
 			Dir = std::filesystem::temp_directory_path() /
-				("mossgrave_header_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+				("mossgrave_header_tool_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 			std::filesystem::remove_all(Dir);
 			std::filesystem::create_directories(Dir / "out");
 		}

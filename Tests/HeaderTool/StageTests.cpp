@@ -7,6 +7,7 @@
 #include "Preprocessor.h"
 #include "ReflectedTypes.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -231,7 +232,7 @@ TEST(HeaderToolManifest, ListsTheModulesTypesForTheModulesThatUseThem)
 	const std::string Manifest = FReflectedTypes::WriteManifest({Header});
 	EXPECT_EQ(Manifest, "class AProbe\nenum EOld Namespaced int32\ndelegate FOnSingle\n");
 
-	const std::filesystem::path Path = std::filesystem::temp_directory_path() / "mossgrave_header_tool_manifest.reflected";
+	const std::filesystem::path Path = std::filesystem::temp_directory_path() / ("mossgrave_header_tool_manifest_" + std::to_string(::getpid()) + ".reflected");
 	std::ofstream(Path) << Manifest;
 	FReflectedTypes Types;
 	std::string Problem;
