@@ -319,28 +319,26 @@ bool FRecastNavMeshData::AddTile(const FNavigationGeometry& Geometry, const TArr
 	return true;
 }
 
-int32 FRecastNavMeshData::GetNumTiles() const
+int32 FRecastNavMeshData::CountOverTiles(int32 (*Count)(const dtMeshTile& Tile)) const
 {
-	int32 Tiles = 0;
+	int32 Total = 0;
 	const dtNavMesh* Mesh = NavMesh;
 	for (int32 Index = 0; Index < Mesh->getMaxTiles(); ++Index)
 	{
 		const dtMeshTile* Tile = Mesh->getTile(Index);
-		Tiles += Tile && Tile->header ? 1 : 0;
+		Total += Tile && Tile->header ? Count(*Tile) : 0;
 	}
-	return Tiles;
+	return Total;
+}
+
+int32 FRecastNavMeshData::GetNumTiles() const
+{
+	return CountOverTiles([](const dtMeshTile&) { return 1; });
 }
 
 int32 FRecastNavMeshData::GetNumPolys() const
 {
-	int32 Polys = 0;
-	const dtNavMesh* Mesh = NavMesh;
-	for (int32 Index = 0; Index < Mesh->getMaxTiles(); ++Index)
-	{
-		const dtMeshTile* Tile = Mesh->getTile(Index);
-		Polys += Tile && Tile->header ? Tile->header->polyCount : 0;
-	}
-	return Polys;
+	return CountOverTiles([](const dtMeshTile& Tile) { return static_cast<int32>(Tile.header->polyCount); });
 }
 
 bool FRecastNavMeshData::ProjectPoint(const FVector& Point, const FVector& Extent, FNavLocation& OutLocation) const
