@@ -301,3 +301,19 @@ INSTANTIATE_TEST_SUITE_P(Walls, FNavigationGeometryTest,
 	::testing::Values(FWallCase{ "BlocksPawns", EWallSetting::BlocksPawns, true }, FWallCase{ "OverlapsPawns", EWallSetting::OverlapsPawns, false },
 		FWallCase{ "NoCollision", EWallSetting::NoCollision, false }, FWallCase{ "CarriedByAPawn", EWallSetting::CarriedByAPawn, false }),
 	[](const ::testing::TestParamInfo<FWallCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FNavigationWorldTest, BoundsTooLargeToTileAreAnErrorAndLeaveNoMesh)
+{
+	FLogCapture Log;
+	SpawnBox(Floor);
+	SpawnBounds(FVector::ZeroVector, FVector(1.0e6, 1.0e6, 200.0));
+	BeginPlay();
+	ASSERT_NE(NavMesh, nullptr);
+	EXPECT_FALSE(NavMesh->HasNavigation());
+	FNavLocation Location;
+	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector::ZeroVector, Location));
+	ASSERT_EQ(Log.CountAtOrAbove(ELogVerbosity::Error), 1);
+	const bool bNamesTheTiles = Log.GetLines().ContainsByPredicate(
+		[](const FLogCapture::FLine& Line) { return Line.Verbosity == ELogVerbosity::Error && Line.Text.Contains(TEXT("more than the 16384 a mesh holds")); });
+	EXPECT_TRUE(bNamesTheTiles);
+}
