@@ -3,7 +3,7 @@
 # the one command that would. clang and its runtimes (libFuzzer, the sanitizers) are for the fuzz preset.
 set -euo pipefail
 
-PACKAGES=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbullet-dev libcli11-dev
+PACKAGES=(cmake g++ make ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libbullet-dev librecast-dev libcli11-dev
   clang libclang-rt-14-dev)
 
 missing=()

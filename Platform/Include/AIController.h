@@ -17,9 +17,10 @@ public:
 	AAIController(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	// Starts the move: AlreadyAtGoal when the pawn is there (reported at once as a Success), Failed when
-	// the request is invalid, there is no pawn, or navigation has no path there (reported as Invalid),
-	// else RequestSuccessful. Either way the move under way ends as Aborted first.
-	FPathFollowingRequestResult MoveTo(const FAIMoveRequest& MoveRequest);
+	// the request is invalid, there is no pawn, a location goal projected onto navigation is off it, or
+	// navigation has no path there (reported as Invalid), else RequestSuccessful with the path in OutPath.
+	// Either way the move under way ends as Aborted first.
+	FPathFollowingRequestResult MoveTo(const FAIMoveRequest& MoveRequest, FNavPathSharedPtr* OutPath = nullptr);
 
 	// Ends the move under way as Aborted; the pawn brakes to a stop.
 	UFUNCTION(BlueprintCallable, Category = "AI|Navigation")

@@ -3,6 +3,7 @@
 // and failing where there is no navigation.
 #include "AITestWorld.h"
 #include "AIWalkerPossessedWhenSpawned.h"
+#include "NavMesh/NavMeshBoundsVolume.h"
 #include "Navigation/PathFollowingComponent.h"
 
 namespace
@@ -34,8 +35,12 @@ namespace
 			World.Step(2);
 		}
 
-		// A straight move, as the engine's abstract navigation gives one without pathfinding.
-		static FAIMoveRequest Straight(FAIMoveRequest Request) { return Request.SetUsePathfinding(false).SetAcceptanceRadius(Acceptance); }
+		// A straight move, as the engine's abstract navigation gives one without pathfinding; this world has
+		// no navigation mesh to put the goal on.
+		static FAIMoveRequest Straight(FAIMoveRequest Request)
+		{
+			return Request.SetUsePathfinding(false).SetProjectGoalLocation(false).SetAcceptanceRadius(Acceptance);
+		}
 
 		// Steps until a move ends or the seconds run out; true if one ended.
 		bool StepUntilFinished(double Seconds)
@@ -96,18 +101,18 @@ TEST(AIMoveTo, FollowsAGoalActorThatMovesAndPlansAgainOnlyBeyondTheTolerance)
 	Move.World.Step(2);
 	ASSERT_EQ(Move.Controller->MoveTo(FMoveWorld::Straight(FAIMoveRequest(Target))).Code, EPathFollowingRequestResult::RequestSuccessful);
 	UPathFollowingComponent* Following = Move.Controller->GetPathFollowingComponent();
-	const FVector PlannedEnd = Following->GetPathPoints().Last();
+	const FVector PlannedEnd = Following->GetPath()->GetEndLocation();
 
 	// Within the tolerance the path stays as planned, though the walker heads for the actor itself.
 	Target->SetActorLocation(Target->GetActorLocation() + FVector(0.0, 80.0, 0.0));
 	Move.World.Step(1);
-	EXPECT_EQ(Following->GetPathPoints().Last(), PlannedEnd);
+	EXPECT_EQ(Following->GetPath()->GetEndLocation(), PlannedEnd);
 	EXPECT_NEAR(Following->GetCurrentTargetLocation().Y, 80.0, 1.0);
 
 	// Beyond it the path is planned again to where the actor is.
 	Target->SetActorLocation(Target->GetActorLocation() + FVector(0.0, 100.0, 0.0));
 	Move.World.Step(1);
-	EXPECT_NEAR(Following->GetPathPoints().Last().Y, 180.0, 1.0);
+	EXPECT_NEAR(Following->GetPath()->GetEndLocation().Y, 180.0, 1.0);
 
 	// The actor walks off sideways at 150 a second; the walker catches it where it is.
 	for (int32 Frame = 0; Frame < 600 && Move.Finished.IsEmpty(); ++Frame)
@@ -163,16 +168,22 @@ TEST(AIMoveTo, IsDoneAtOnceAtTheGoalAndFailsWithoutNavigationOrAGoal)
 {
 	FMoveWorld Move;
 	const FVector Here = Move.Walker->GetNavAgentLocation();
-	const FPathFollowingRequestResult AtGoal = Move.Controller->MoveTo(FAIMoveRequest(Here + FVector(30.0, 0.0, 0.0)).SetAcceptanceRadius(Acceptance));
+	const FPathFollowingRequestResult AtGoal =
+		Move.Controller->MoveTo(FAIMoveRequest(Here + FVector(30.0, 0.0, 0.0)).SetProjectGoalLocation(false).SetAcceptanceRadius(Acceptance));
 	EXPECT_EQ(AtGoal.Code, EPathFollowingRequestResult::AlreadyAtGoal);
 	ASSERT_EQ(Move.Finished.Num(), 1);
 	EXPECT_TRUE(Move.Finished[0].Result.IsSuccess());
 
-	// Pathfinding asks the world's navigation, and this world has none.
-	const FPathFollowingRequestResult NoNavigation = Move.Controller->MoveTo(FAIMoveRequest(FVector(1000.0, 0.0, 0.0)));
-	EXPECT_EQ(NoNavigation.Code, EPathFollowingRequestResult::Failed);
-	ASSERT_EQ(Move.Finished.Num(), 2);
+	// Pathfinding asks the world's navigation, and this world has no mesh: neither to put the goal on nor
+	// to find a way.
+	EXPECT_EQ(Move.Controller->MoveTo(FAIMoveRequest(FVector(1000.0, 0.0, 0.0))).Code, EPathFollowingRequestResult::Failed);
+	EXPECT_EQ(Move.Controller->MoveTo(FAIMoveRequest(FVector(1000.0, 0.0, 0.0)).SetProjectGoalLocation(false)).Code,
+		EPathFollowingRequestResult::Failed);
+	AAIWalker* Other = AITest::SpawnWalker(Move.World, FVector(0.0, 900.0, AITest::StandZ));
+	EXPECT_EQ(Move.Controller->MoveTo(FAIMoveRequest(Other)).Code, EPathFollowingRequestResult::Failed);
+	ASSERT_EQ(Move.Finished.Num(), 4);
 	EXPECT_EQ(Move.Finished[1].Result.Code, EPathFollowingResult::Invalid);
+	EXPECT_EQ(Move.Finished[3].Result.Code, EPathFollowingResult::Invalid);
 	EXPECT_EQ(Move.Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
 
 	AAIWalker* Target = AITest::SpawnWalker(Move.World, FVector(900.0, 0.0, AITest::StandZ));
@@ -181,9 +192,46 @@ TEST(AIMoveTo, IsDoneAtOnceAtTheGoalAndFailsWithoutNavigationOrAGoal)
 	// The goal actor going away ends the move.
 	Target->Destroy();
 	Move.World.Step(1);
-	ASSERT_EQ(Move.Finished.Num(), 3);
-	EXPECT_EQ(Move.Finished[2].Result.Code, EPathFollowingResult::Aborted);
+	ASSERT_EQ(Move.Finished.Num(), 5);
+	EXPECT_EQ(Move.Finished[4].Result.Code, EPathFollowingResult::Aborted);
 	// A request for an actor that is gone is no request.
 	EXPECT_EQ(Move.Controller->MoveTo(FAIMoveRequest(Target)).Code, EPathFollowingRequestResult::Failed);
 	EXPECT_EQ(Move.Controller->MoveTo(FAIMoveRequest()).Code, EPathFollowingRequestResult::Failed);
+}
+
+TEST(AIMoveTo, GoesAroundAWallAlongTheNavigationMesh)
+{
+	// The level as it stands when play begins: a floor, a wall across the way and navigation bounds over
+	// both; the walker is there too, so that the mesh is made for its size.
+	FTestWorld World;
+	AITest::AddFloor(World);
+	AITest::AddWall(World, FVector(0.0, 0.0, 200.0), FVector(25.0, 600.0, 200.0));
+	ANavMeshBoundsVolume* Bounds = World.Spawn<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FVector(0.0, 0.0, 100.0));
+	Bounds->BrushExtent = FVector(1500.0, 1500.0, 300.0);
+	AAIWalkerPossessedWhenSpawned* Walker = AITest::SpawnWalker<AAIWalkerPossessedWhenSpawned>(World, FVector(-500.0, 0.0, AITest::StandZ));
+	World.BeginPlay();
+	World.Step(2);
+	AAIController* Controller = Cast<AAIController>(Walker->GetController());
+	ASSERT_NE(Controller, nullptr);
+	TArray<FPathFollowingResult> Results;
+	Controller->GetPathFollowingComponent()->OnRequestFinished.AddLambda(
+		[&Results](FAIRequestID, const FPathFollowingResult& Result) { Results.Add(Result); });
+
+	const FVector Goal(500.0, 0.0, 0.0);
+	FNavPathSharedPtr Path;
+	ASSERT_EQ(Controller->MoveTo(FAIMoveRequest(Goal).SetAcceptanceRadius(Acceptance), &Path).Code, EPathFollowingRequestResult::RequestSuccessful);
+	ASSERT_TRUE(Path.IsValid());
+	EXPECT_GT(Path->GetPathPoints().Num(), 2);
+	EXPECT_FALSE(Path->IsPartial());
+
+	double WidestY = 0.0;
+	for (int32 Frame = 0; Frame < World.FramesFor(10.0) && Results.IsEmpty(); ++Frame)
+	{
+		World.Step(1);
+		WidestY = FMath::Max(WidestY, FMath::Abs(Walker->GetActorLocation().Y));
+	}
+	ASSERT_EQ(Results.Num(), 1);
+	EXPECT_TRUE(Results[0].IsSuccess());
+	EXPECT_GT(WidestY, 600.0);
+	EXPECT_LE(FVector::DistXY(Walker->GetNavAgentLocation(), Goal), Acceptance + AgentRadius * 1.1 + 10.0);
 }

@@ -23,6 +23,7 @@ class FTickTaskLevel;
 class FTimerManager;
 class IGameEventSink;
 class UGameViewportClient;
+class UNavigationSystemBase;
 class UActorComponent;
 class ULocalPlayer;
 class UPackage;
@@ -168,6 +169,9 @@ public:
 		return Cast<T>(AuthorityGameMode);
 	}
 	APlayerController* GetFirstPlayerController() const;
+	// Made by BeginPlay for a game world when the navigation module is in the program; null otherwise.
+	UNavigationSystemBase* GetNavigationSystem() const { return NavigationSystem; }
+	void SetNavigationSystem(UNavigationSystemBase* InNavigationSystem) { NavigationSystem = InNavigationSystem; }
 	// The game's viewport, which user widgets are added to; null for a world that is not a game world.
 	UGameViewportClient* GetGameViewport() const { return GameViewport; }
 	template <class T>
@@ -212,6 +216,9 @@ private:
 
 	UPROPERTY(Transient)
 	UGameViewportClient* GameViewport = nullptr;
+
+	UPROPERTY(Transient)
+	UNavigationSystemBase* NavigationSystem = nullptr;
 
 	std::unique_ptr<FTimerManager> TimerManager;
 	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "AITypes.h"
 #include "Components/ActorComponent.h"
+#include "NavigationData.h"
 #include "PathFollowingComponent.generated.h"
 
 class UNavMovementComponent;
@@ -83,8 +84,9 @@ public:
 
 	FRequestCompletedSignature OnRequestFinished;
 
-	// Starts following the path (points from the agent's feet to the goal), aborting the move under way.
-	FAIRequestID RequestMove(const FAIMoveRequest& RequestData, const TArray<FVector>& InPathPoints, bool bInPartialPath);
+	// Starts following the path (from the agent's feet to the goal), aborting the move under way; an
+	// invalid request when the path is not valid or there is no movement component.
+	FAIRequestID RequestMove(const FAIMoveRequest& RequestData, FNavPathSharedPtr InPath);
 	// A move that ends as soon as it is made, with Result (already there, or failed), after aborting the
 	// move under way.
 	FAIRequestID RequestMoveWithImmediateFinish(EPathFollowingResult::Type Result);
@@ -98,9 +100,8 @@ public:
 	UNavMovementComponent* GetMovementComponent() const { return MovementComp; }
 	EPathFollowingStatus::Type GetStatus() const { return Status; }
 	FAIRequestID GetCurrentRequestId() const { return CurrentRequestId; }
-	// The path of the move under way; empty when idle.
-	const TArray<FVector>& GetPathPoints() const { return PathPoints; }
-	bool IsPartialPath() const { return bPartialPath; }
+	// The path of the move under way; null when idle.
+	FNavPathSharedPtr GetPath() const { return Path; }
 	// The point the current segment leads to: the next path point, or the goal actor on the last segment.
 	FVector GetCurrentTargetLocation() const;
 	uint32 GetCurrentPathIndex() const { return static_cast<uint32>(MoveSegmentStartIndex); }
@@ -130,13 +131,14 @@ private:
 	// The goal actor's place for the reach test: its navigation location and cylinder when a pawn.
 	void GetGoalReachTest(const AActor& Goal, FVector& OutLocation, float& OutRadius, float& OutHalfHeight) const;
 	FVector GetGoalActorNavLocation() const;
-	bool IsOnLastSegment() const { return MoveSegmentStartIndex >= PathPoints.Num() - 2; }
+	int32 GetNumPathPoints() const { return Path.IsValid() ? Path->GetPathPoints().Num() : 0; }
+	bool IsOnLastSegment() const { return MoveSegmentStartIndex >= GetNumPathPoints() - 2; }
 
 	UPROPERTY(Transient)
 	UNavMovementComponent* MovementComp = nullptr;
 
 	TWeakObjectPtr<AActor> DestinationActor;
-	TArray<FVector> PathPoints;
+	FNavPathSharedPtr Path;
 	// Where the goal actor was when its path was planned.
 	FVector GoalActorPlannedLocation;
 	FAIRequestID CurrentRequestId;
@@ -144,7 +146,6 @@ private:
 	int32 MoveSegmentStartIndex = 0;
 	float AcceptanceRadius = 0.f;
 	TEnumAsByte<EPathFollowingStatus::Type> Status = EPathFollowingStatus::Idle;
-	bool bPartialPath = false;
 	bool bUsePathfinding = true;
 	bool bAllowPartialPath = true;
 	bool bReachTestIncludesAgentRadius = true;

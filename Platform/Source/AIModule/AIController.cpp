@@ -2,6 +2,7 @@
 #include "AIMovePathQuery.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PawnMovementComponent.h"
+#include "NavigationSystem.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAINavigation, Log, All);
 
@@ -49,8 +50,9 @@ void AAIController::OnUnPossess()
 	Super::OnUnPossess();
 }
 
-FPathFollowingRequestResult AAIController::MoveTo(const FAIMoveRequest& MoveRequest)
+FPathFollowingRequestResult AAIController::MoveTo(const FAIMoveRequest& InMoveRequest, FNavPathSharedPtr* OutPath)
 {
+	FAIMoveRequest MoveRequest = InMoveRequest;
 	FPathFollowingRequestResult ResultData;
 	APawn* MyPawn = GetPawn();
 	if (!MoveRequest.IsValid() || !PathFollowingComponent || !MyPawn)
@@ -63,6 +65,22 @@ FPathFollowingRequestResult AAIController::MoveTo(const FAIMoveRequest& MoveRequ
 		}
 		return ResultData;
 	}
+	if (!MoveRequest.IsMoveToActorRequest() && MoveRequest.IsProjectingGoal())
+	{
+		// A world with a navigation system wants the goal on its navigation, even for a straight move.
+		const UNavigationSystemV1* NavSys = FNavigationSystem::GetCurrent<UNavigationSystemV1>(GetWorld());
+		FNavLocation ProjectedLocation;
+		if (NavSys && !NavSys->ProjectPointToNavigation(MoveRequest.GetGoalLocation(), ProjectedLocation))
+		{
+			UE_LOG(LogAINavigation, Log, TEXT("%s: MoveTo goal is off the navigation: %s"), *GetName(), *MoveRequest.ToString());
+			ResultData.MoveId = PathFollowingComponent->RequestMoveWithImmediateFinish(EPathFollowingResult::Invalid);
+			return ResultData;
+		}
+		if (NavSys)
+		{
+			MoveRequest.UpdateGoalLocation(ProjectedLocation.Location);
+		}
+	}
 	if (PathFollowingComponent->HasReached(MoveRequest))
 	{
 		ResultData.MoveId = PathFollowingComponent->RequestMoveWithImmediateFinish(EPathFollowingResult::Success);
@@ -72,14 +90,17 @@ FPathFollowingRequestResult AAIController::MoveTo(const FAIMoveRequest& MoveRequ
 	const AActor* GoalActor = MoveRequest.GetGoalActor();
 	const APawn* GoalPawn = Cast<APawn>(GoalActor);
 	const FVector Goal = GoalPawn ? GoalPawn->GetNavAgentLocation() : MoveRequest.GetDestination();
-	FAIMovePath Path;
-	if (FindAIMovePath(*MyPawn, Goal, MoveRequest.IsUsingPathfinding(), MoveRequest.IsUsingPartialPaths(), Path))
+	if (FNavPathSharedPtr Path = FindAIMovePath(*MyPawn, Goal, MoveRequest.IsUsingPathfinding(), MoveRequest.IsUsingPartialPaths()); Path.IsValid())
 	{
-		const FAIRequestID RequestID = PathFollowingComponent->RequestMove(MoveRequest, Path.Points, Path.bPartial);
+		const FAIRequestID RequestID = PathFollowingComponent->RequestMove(MoveRequest, Path);
 		if (RequestID.IsValid())
 		{
 			ResultData.MoveId = RequestID;
 			ResultData.Code = EPathFollowingRequestResult::RequestSuccessful;
+			if (OutPath)
+			{
+				*OutPath = Path;
+			}
 			return ResultData;
 		}
 	}

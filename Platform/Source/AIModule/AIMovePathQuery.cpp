@@ -1,15 +1,28 @@
 #include "AIMovePathQuery.h"
 #include "GameFramework/Pawn.h"
+#include "NavigationSystem.h"
 
-bool FindAIMovePath(const APawn& Agent, const FVector& Goal, bool bUsePathfinding, bool bAllowPartialPath, FAIMovePath& OutPath)
+FNavPathSharedPtr FindAIMovePath(const APawn& Agent, const FVector& Goal, bool bUsePathfinding, bool bAllowPartialPath)
 {
-	OutPath = FAIMovePath();
+	const FVector Start = Agent.GetNavAgentLocation();
 	if (!bUsePathfinding)
 	{
-		OutPath.Points = {Agent.GetNavAgentLocation(), Goal};
-		return true;
+		FNavPathSharedPtr Straight = MakeShared<FNavigationPath, ESPMode::ThreadSafe>(TArray<FVector>{Start, Goal});
+		Straight->MarkReady();
+		return Straight;
 	}
-	// No navigation system is linked yet: every world is without navigation data.
-	(void)bAllowPartialPath;
-	return false;
+	UNavigationSystemV1* NavSys = FNavigationSystem::GetCurrent<UNavigationSystemV1>(Agent.GetWorld());
+	const ANavigationData* NavData = NavSys ? NavSys->GetDefaultNavDataInstance() : nullptr;
+	if (!NavData)
+	{
+		return nullptr;
+	}
+	FPathFindingQuery Query(&Agent, *NavData, Start, Goal);
+	Query.SetAllowPartialPaths(bAllowPartialPath);
+	const FPathFindingResult Result = NavSys->FindPathSync(Query);
+	if (!Result.IsSuccessful() || !Result.Path.IsValid() || !Result.Path->IsValid() || (Result.Path->IsPartial() && !bAllowPartialPath))
+	{
+		return nullptr;
+	}
+	return Result.Path;
 }

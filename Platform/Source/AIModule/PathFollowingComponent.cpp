@@ -50,9 +50,9 @@ void UPathFollowingComponent::SetMovementComponent(UNavMovementComponent* MoveCo
 	MovementComp = MoveComp;
 }
 
-FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestData, const TArray<FVector>& InPathPoints, bool bInPartialPath)
+FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestData, FNavPathSharedPtr InPath)
 {
-	if (InPathPoints.Num() < 2 || !MovementComp)
+	if (!InPath.IsValid() || !InPath->IsValid() || !MovementComp)
 	{
 		return FAIRequestID::InvalidRequest;
 	}
@@ -61,8 +61,7 @@ FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestD
 		OnPathFinished(FPathFollowingResult(EPathFollowingResult::Aborted, FPathFollowingResultFlags::NewRequest));
 	}
 	CurrentRequestId = FAIRequestID(NextRequestId++);
-	PathPoints = InPathPoints;
-	bPartialPath = bInPartialPath;
+	Path = MoveTemp(InPath);
 	bUsePathfinding = RequestData.IsUsingPathfinding();
 	bAllowPartialPath = RequestData.IsUsingPartialPaths();
 	MoveSegmentStartIndex = 0;
@@ -102,7 +101,7 @@ void UPathFollowingComponent::OnPathFinished(const FPathFollowingResult& Result)
 	// The move is over before anyone hears of it, so that a handler may start the next one.
 	const FAIRequestID FinishedId = CurrentRequestId;
 	Status = EPathFollowingStatus::Idle;
-	PathPoints.Reset();
+	Path = nullptr;
 	DestinationActor.Reset();
 	MoveSegmentStartIndex = 0;
 	SetComponentTickEnabled(false);
@@ -157,14 +156,13 @@ bool UPathFollowingComponent::UpdateGoalObservation()
 		return true;
 	}
 	const APawn* Agent = Cast<APawn>(MovementComp->GetOwner());
-	FAIMovePath NewPath;
-	if (!Agent || !FindAIMovePath(*Agent, GoalLocation, bUsePathfinding, bAllowPartialPath, NewPath) || NewPath.Points.Num() < 2)
+	FNavPathSharedPtr NewPath = Agent ? FindAIMovePath(*Agent, GoalLocation, bUsePathfinding, bAllowPartialPath) : nullptr;
+	if (!NewPath.IsValid())
 	{
 		OnPathFinished(FPathFollowingResult(EPathFollowingResult::Aborted, FPathFollowingResultFlags::InvalidPath));
 		return false;
 	}
-	PathPoints = MoveTemp(NewPath.Points);
-	bPartialPath = NewPath.bPartial;
+	Path = MoveTemp(NewPath);
 	MoveSegmentStartIndex = 0;
 	GoalActorPlannedLocation = GoalLocation;
 	return true;
@@ -194,16 +192,16 @@ void UPathFollowingComponent::FollowPathSegment()
 
 FVector UPathFollowingComponent::GetCurrentTargetLocation() const
 {
-	if (PathPoints.Num() < 2)
+	if (GetNumPathPoints() < 2)
 	{
 		return MovementComp ? MovementComp->GetActorFeetLocation() : FVector::ZeroVector;
 	}
 	// On the last segment of a whole path the goal actor itself is the target, wherever it has gone.
-	if (IsOnLastSegment() && DestinationActor.IsValid() && !bPartialPath)
+	if (IsOnLastSegment() && DestinationActor.IsValid() && !Path->IsPartial())
 	{
 		return GetGoalActorNavLocation();
 	}
-	return PathPoints[MoveSegmentStartIndex + 1];
+	return Path->GetPathPointLocation(MoveSegmentStartIndex + 1);
 }
 
 FVector UPathFollowingComponent::GetGoalActorNavLocation() const
@@ -234,11 +232,11 @@ void UPathFollowingComponent::GetGoalReachTest(const AActor& Goal, FVector& OutL
 
 bool UPathFollowingComponent::HasReachedDestination(const FVector& CurrentLocation) const
 {
-	FVector GoalLocation = PathPoints.Last();
+	FVector GoalLocation = Path->GetEndLocation();
 	float GoalRadius = 0.f;
 	float GoalHalfHeight = 0.f;
 	// A partial path ends short of the goal actor: its end is all there is to reach.
-	if (const AActor* Goal = DestinationActor.Get(); Goal && !bPartialPath)
+	if (const AActor* Goal = DestinationActor.Get(); Goal && !Path->IsPartial())
 	{
 		GetGoalReachTest(*Goal, GoalLocation, GoalRadius, GoalHalfHeight);
 	}
@@ -248,7 +246,7 @@ bool UPathFollowingComponent::HasReachedDestination(const FVector& CurrentLocati
 
 bool UPathFollowingComponent::HasReachedCurrentTarget(const FVector& CurrentLocation) const
 {
-	const FVector SegmentStart = PathPoints[MoveSegmentStartIndex];
+	const FVector SegmentStart = Path->GetPathPointLocation(MoveSegmentStartIndex);
 	const FVector CurrentTarget = GetCurrentTargetLocation();
 	const FVector ToTarget = CurrentTarget - CurrentLocation;
 	// Past the point along the segment, or standing on it: corners need it exact, not the acceptance radius.

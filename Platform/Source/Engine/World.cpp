@@ -1,4 +1,5 @@
 #include "Engine/World.h"
+#include "AI/NavigationSystemBase.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
 #include "Headless/GameEventLog.h"
@@ -232,6 +233,8 @@ void UWorld::BeginPlay()
 	{
 		return;
 	}
+	// Before any actor begins play, so that their first moves find the navigation built.
+	FNavigationSystem::AddNavigationSystemToWorld(*this, FNavigationSystemRunMode::GameMode);
 	if (AuthorityGameMode)
 	{
 		AuthorityGameMode->StartPlay();
