@@ -240,3 +240,80 @@ TEST_F(FNavigationWorldTest, BuildAgainFollowsTheBoundsOfTheWorldNow)
 	EXPECT_EQ(NavSys->GetDefaultNavDataInstance(), nullptr);
 	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector::ZeroVector, Location));
 }
+
+namespace
+{
+	enum class EWallSetting
+	{
+		BlocksPawns,
+		OverlapsPawns,
+		NoCollision,
+		CarriedByAPawn,
+	};
+
+	struct FWallCase
+	{
+		const char* Name;
+		EWallSetting Setting;
+		bool bObstacle;
+	};
+
+	void PrintTo(const FWallCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
+
+	class FNavigationGeometryTest : public FNavigationWorldTest, public ::testing::WithParamInterface<FWallCase>
+	{
+	};
+}
+
+TEST_P(FNavigationGeometryTest, OnlyWhatBlocksPawnsAndStaysPutIsAnObstacle)
+{
+	const FWallCase& Case = GetParam();
+	SpawnBox(Floor);
+	SpawnBounds(BoundsCentre, BoundsExtent);
+	UStaticMeshComponent* WallMesh = SpawnBox(Wall)->GetStaticMeshComponent();
+	switch (Case.Setting)
+	{
+	case EWallSetting::OverlapsPawns:
+		WallMesh->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+		break;
+	case EWallSetting::NoCollision:
+		WallMesh->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		break;
+	case EWallSetting::CarriedByAPawn:
+		WallMesh->AttachToComponent(TestWorld.Spawn<ACharacter>(ACharacter::StaticClass(), FVector(-400.0, 0.0, 300.0))->GetRootComponent(),
+			FAttachmentTransformRules::KeepWorldTransform);
+		break;
+	default:
+		break;
+	}
+	BeginPlay();
+	ASSERT_NE(NavMesh, nullptr);
+	const UNavigationPath* Path = FindPath(Start, Goal);
+	ASSERT_TRUE(Path && Path->IsValid());
+	EXPECT_EQ(Path->PathPoints.Num() > 2, Case.bObstacle);
+	EXPECT_EQ(ClearanceOf(Path->PathPoints, Wall) > 0.0, Case.bObstacle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, FNavigationGeometryTest,
+	::testing::Values(FWallCase{ "BlocksPawns", EWallSetting::BlocksPawns, true }, FWallCase{ "OverlapsPawns", EWallSetting::OverlapsPawns, false },
+		FWallCase{ "NoCollision", EWallSetting::NoCollision, false }, FWallCase{ "CarriedByAPawn", EWallSetting::CarriedByAPawn, false }),
+	[](const ::testing::TestParamInfo<FWallCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(FNavigationWorldTest, BoundsTooLargeToTileAreAnErrorAndLeaveNoMesh)
+{
+	FLogCapture Log;
+	SpawnBox(Floor);
+	SpawnBounds(FVector::ZeroVector, FVector(1.0e6, 1.0e6, 200.0));
+	BeginPlay();
+	ASSERT_NE(NavMesh, nullptr);
+	EXPECT_FALSE(NavMesh->HasNavigation());
+	FNavLocation Location;
+	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector::ZeroVector, Location));
+	ASSERT_EQ(Log.CountAtOrAbove(ELogVerbosity::Error), 1);
+	const bool bNamesTheTiles = Log.GetLines().ContainsByPredicate(
+		[](const FLogCapture::FLine& Line) { return Line.Verbosity == ELogVerbosity::Error && Line.Text.Contains(TEXT("more than the 16384 a mesh holds")); });
+	EXPECT_TRUE(bNamesTheTiles);
+}

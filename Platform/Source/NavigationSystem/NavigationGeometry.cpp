@@ -9,11 +9,16 @@ namespace
 	constexpr int32 RoundShapeSides = 8;
 	constexpr double Pi = 3.14159265358979323846;
 
+	const AActor* GetAttachParentActor(const AActor& Actor)
+	{
+		const USceneComponent* Root = Actor.GetRootComponent();
+		const USceneComponent* Parent = Root ? Root->GetAttachParent() : nullptr;
+		return Parent ? Parent->GetOwner() : nullptr;
+	}
+
 	bool IsCarriedByPawn(const AActor* Actor)
 	{
-		for (; Actor; Actor = Actor->GetRootComponent() && Actor->GetRootComponent()->GetAttachParent()
-				? Actor->GetRootComponent()->GetAttachParent()->GetOwner()
-				: nullptr)
+		for (; Actor; Actor = GetAttachParentActor(*Actor))
 		{
 			if (Actor->IsA<APawn>())
 			{

@@ -96,14 +96,17 @@ std::unique_ptr<FRecastNavMeshData> FRecastNavMeshData::Build(const FNavigationG
 	Data->TileWorldSize = Config.CellSize * static_cast<float>(Config.TileSizeCells);
 	Data->MinHeight = static_cast<float>(Min.Z);
 	Data->MaxHeight = static_cast<float>(Max.Z);
-	const int32 TilesX = FMath::Max(1, static_cast<int32>(std::ceil((Max.X - Min.X) / Data->TileWorldSize)));
-	const int32 TilesZ = FMath::Max(1, static_cast<int32>(std::ceil((Max.Y - Min.Y) / Data->TileWorldSize)));
-	const int32 TileBits = CeilLog2(TilesX * TilesZ);
-	if (TileBits > MaxTileBits)
+	const double TilesAlongX = FMath::Max(1.0, std::ceil((Max.X - Min.X) / Data->TileWorldSize));
+	const double TilesAlongZ = FMath::Max(1.0, std::ceil((Max.Y - Min.Y) / Data->TileWorldSize));
+	if (!(TilesAlongX * TilesAlongZ <= static_cast<double>(1 << MaxTileBits)))
 	{
-		OutError = FString::Printf(TEXT("the navigation bounds need %d x %d tiles, more than a mesh holds"), TilesX, TilesZ);
+		OutError = FString::Printf(TEXT("the navigation bounds need %.0f x %.0f tiles of %.0f, more than the %d a mesh holds"), TilesAlongX, TilesAlongZ,
+			Data->TileWorldSize, 1 << MaxTileBits);
 		return nullptr;
 	}
+	const int32 TilesX = static_cast<int32>(TilesAlongX);
+	const int32 TilesZ = static_cast<int32>(TilesAlongZ);
+	const int32 TileBits = CeilLog2(TilesX * TilesZ);
 
 	dtNavMeshParams Params{};
 	rcVcopy(Params.orig, Data->Origin);
@@ -140,8 +143,12 @@ std::unique_ptr<FRecastNavMeshData> FRecastNavMeshData::Build(const FNavigationG
 			TriMax[0] = FMath::Max(TriMax[0], Vertex[0]);
 			TriMax[1] = FMath::Max(TriMax[1], Vertex[2]);
 		}
-		const auto TileOf = [&Data, Border](float Coordinate, int32 Axis, float Side)
-		{ return static_cast<int32>(std::floor((Coordinate + Side * Border - Data->Origin[Axis]) / Data->TileWorldSize)); };
+		// Clamped before the cast: geometry far outside the bounds reaches no tile.
+		const auto TileOf = [&Data, Border, TilesX, TilesZ](float Coordinate, int32 Axis, float Side)
+		{
+			const double Tile = std::floor((Coordinate + Side * Border - Data->Origin[Axis]) / Data->TileWorldSize);
+			return static_cast<int32>(FMath::Clamp(Tile, -1.0, static_cast<double>(FMath::Max(TilesX, TilesZ))));
+		};
 		const int32 FirstX = FMath::Max(0, TileOf(TriMin[0], 0, -1.f));
 		const int32 LastX = FMath::Min(TilesX - 1, TileOf(TriMax[0], 0, 1.f));
 		const int32 FirstZ = FMath::Max(0, TileOf(TriMin[1], 2, -1.f));
@@ -319,28 +326,26 @@ bool FRecastNavMeshData::AddTile(const FNavigationGeometry& Geometry, const TArr
 	return true;
 }
 
-int32 FRecastNavMeshData::GetNumTiles() const
+int32 FRecastNavMeshData::CountOverTiles(int32 (*Count)(const dtMeshTile& Tile)) const
 {
-	int32 Tiles = 0;
+	int32 Total = 0;
 	const dtNavMesh* Mesh = NavMesh;
 	for (int32 Index = 0; Index < Mesh->getMaxTiles(); ++Index)
 	{
 		const dtMeshTile* Tile = Mesh->getTile(Index);
-		Tiles += Tile && Tile->header ? 1 : 0;
+		Total += Tile && Tile->header ? Count(*Tile) : 0;
 	}
-	return Tiles;
+	return Total;
+}
+
+int32 FRecastNavMeshData::GetNumTiles() const
+{
+	return CountOverTiles([](const dtMeshTile&) { return 1; });
 }
 
 int32 FRecastNavMeshData::GetNumPolys() const
 {
-	int32 Polys = 0;
-	const dtNavMesh* Mesh = NavMesh;
-	for (int32 Index = 0; Index < Mesh->getMaxTiles(); ++Index)
-	{
-		const dtMeshTile* Tile = Mesh->getTile(Index);
-		Polys += Tile && Tile->header ? Tile->header->polyCount : 0;
-	}
-	return Polys;
+	return CountOverTiles([](const dtMeshTile& Tile) { return static_cast<int32>(Tile.header->polyCount); });
 }
 
 bool FRecastNavMeshData::ProjectPoint(const FVector& Point, const FVector& Extent, FNavLocation& OutLocation) const

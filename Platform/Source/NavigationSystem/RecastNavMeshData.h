@@ -54,6 +54,8 @@ private:
 	FRecastNavMeshData() = default;
 	bool AddTile(const FNavigationGeometry& Geometry, const TArray<int32>& TileTriangles, const TArray<ANavMeshBoundsVolume*>& Bounds,
 		const FRecastBuildConfig& Config, int32 TileX, int32 TileZ, FString& OutError);
+	// The sum of Count over the tiles the mesh holds.
+	int32 CountOverTiles(int32 (*Count)(const dtMeshTile& Tile)) const;
 	// Carries a path that ends short of an unreachable goal on to the reachable point nearest it.
 	bool ExtendPartialPath(const float* EndPoint, TArray<dtPolyRef>& Polys, int& NumPolys, float* OutTarget) const;
 
