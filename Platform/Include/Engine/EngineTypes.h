@@ -161,6 +161,17 @@ enum class EPSCPoolMethod : uint8
 };
 
 // What SpawnActor does when the new actor would collide where it is spawned.
+// Which pawns an AI controller of their AIControllerClass possesses on their own: placed in the level
+// (spawned while it loads), spawned later, both, or none.
+UENUM(BlueprintType)
+enum class EAutoPossessAI : uint8
+{
+	Disabled,
+	PlacedInWorld,
+	Spawned,
+	PlacedInWorldOrSpawned,
+};
+
 UENUM(BlueprintType)
 enum class ESpawnActorCollisionHandlingMethod : uint8
 {

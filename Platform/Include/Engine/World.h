@@ -65,6 +65,8 @@ public:
 	bool IsTearingDown() const { return bIsTearingDown; }
 
 	EWorldType::Type WorldType = EWorldType::None;
+	// Set while the level's placed actors are spawned, so that they can tell themselves from later spawns.
+	bool bStartup = false;
 
 	// Null for a null, abstract or non-actor class; begins the actor's play at once when the world has.
 	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr,

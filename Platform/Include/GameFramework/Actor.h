@@ -107,6 +107,11 @@ public:
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 	FTransform GetActorTransform() const;
+	// Where the actor looks from and toward: its location and rotation; a pawn's eyes are higher.
+	virtual void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
+	// The upright cylinder around the root component: a capsule's own size, else its collision box; zero
+	// without a primitive root.
+	virtual void GetSimpleCollisionCylinder(float& CollisionRadius, float& CollisionHalfHeight) const;
 	// False for an actor without a root component and, with a sweep, when the root did not move at all.
 	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 		ETeleportType Teleport = ETeleportType::None);

@@ -206,6 +206,8 @@ public:
 	float GetGravityZ() const override { return Super::GetGravityZ() * GravityScale; }
 	bool IsFalling() const override;
 	bool IsMovingOnGround() const override;
+	// Walking and falling keep a path's input level, at its full size, as analog input is.
+	void RequestPathMove(const FVector& MoveInput) override;
 	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
 
 	// The acceleration the input asked for at the last tick.

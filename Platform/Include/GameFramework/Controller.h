@@ -37,6 +37,12 @@ public:
 	virtual bool IsLocalController() const { return true; }
 	bool IsLocalPlayerController() const { return IsPlayerController() && IsLocalController(); }
 	virtual bool IsMoveInputIgnored() const { return false; }
+
+	// Whether nothing blocks Visibility between the view point (the pawn's eyes when zero) and the other
+	// actor's location, or, for a pawn, the top of its collision cylinder.
+	virtual bool LineOfSightTo(const AActor* Other, FVector ViewPoint = FVector::ZeroVector, bool bAlternateChecks = false) const;
+	// The pawn's eyes, or the controller's own place without a pawn.
+	void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
 	virtual bool IsLookInputIgnored() const { return false; }
 
 	// A destroyed controller lets its pawn go.

@@ -27,6 +27,18 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Pawn)
 	bool bUseControllerRotationRoll = false;
 
+	// Whether an AIControllerClass controller possesses the pawn once its components are initialised.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Pawn)
+	EAutoPossessAI AutoPossessAI = EAutoPossessAI::PlacedInWorld;
+
+	// The controller SpawnDefaultController makes: the AI module's AAIController unless set.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Pawn)
+	TSubclassOf<AController> AIControllerClass;
+
+	// How high above its location the pawn's eyes are.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Camera)
+	float BaseEyeHeight = 64.f;
+
 	// The input component made for the player controlling this pawn.
 	UPROPERTY(Transient)
 	UInputComponent* InputComponent = nullptr;
@@ -37,6 +49,10 @@ public:
 	{
 		return Cast<T>(Controller);
 	}
+	// Spawns an AIControllerClass controller that possesses the pawn, unless it has a controller.
+	UFUNCTION(BlueprintCallable, Category = Pawn)
+	virtual void SpawnDefaultController();
+	void PostInitializeComponents() override;
 	virtual void PossessedBy(AController* NewController);
 	virtual void UnPossessed();
 	bool IsPlayerControlled() const;
@@ -66,6 +82,11 @@ public:
 	FVector GetVelocity() const override;
 	// Where the pawn looks: its controller's rotation, else its own.
 	virtual FRotator GetViewRotation() const;
+	// The eyes: BaseEyeHeight above the location.
+	virtual FVector GetPawnViewLocation() const;
+	void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
+	// Where navigation places the pawn: its location, or the feet of a movement component's updated component.
+	virtual FVector GetNavAgentLocation() const;
 
 	// Look input goes to a local player controller's rotation input.
 	void AddControllerPitchInput(float Val);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "GameFramework/MovementComponent.h"
+#include "GameFramework/NavMovementComponent.h"
 #include "PawnMovementComponent.generated.h"
 
 class APawn;
 
 // Movement of a pawn: its owner, whose pending movement input it turns into motion.
 UCLASS(abstract)
-class ENGINE_API UPawnMovementComponent : public UMovementComponent
+class ENGINE_API UPawnMovementComponent : public UNavMovementComponent
 {
 	GENERATED_BODY()
 
@@ -27,6 +27,8 @@ public:
 	FVector GetLastInputVector() const;
 	// Takes the input gathered since the last time, which becomes the last input.
 	virtual FVector ConsumeInputVector();
+	// Path following's input is the pawn's movement input.
+	void RequestPathMove(const FVector& MoveInput) override;
 
 protected:
 	UPROPERTY(Transient)

@@ -251,4 +251,8 @@ struct FMath
 	static float FRandRange(float InMin, float InMax) { return InMin + (InMax - InMin) * FRand(); }
 	static double FRandRange(double InMin, double InMax) { return InMin + (InMax - InMin) * static_cast<double>(FRand()); }
 	static bool RandBool() { return RandRange(0, 1) == 1; }
+	// A second stream, apart from Rand's, for the engine's own scatter (staggered sensing), so that it
+	// leaves the game's draws as they are. SRand is in [0, 1).
+	CORE_API static void SRandInit(int32 Seed);
+	CORE_API static float SRand();
 };

@@ -1,6 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "OverlapEventQueue.h"
 #include "GameFramework/Actor.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/ActorComponent.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/World.h"
@@ -323,6 +324,28 @@ FVector AActor::GetActorUpVector() const
 FTransform AActor::GetActorTransform() const
 {
 	return RootComponent ? RootComponent->GetComponentTransform() : FTransform::Identity;
+}
+
+void AActor::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	OutLocation = GetActorLocation();
+	OutRotation = GetActorRotation();
+}
+
+void AActor::GetSimpleCollisionCylinder(float& CollisionRadius, float& CollisionHalfHeight) const
+{
+	CollisionRadius = 0.f;
+	CollisionHalfHeight = 0.f;
+	if (const UCapsuleComponent* Capsule = Cast<UCapsuleComponent>(RootComponent))
+	{
+		Capsule->GetScaledCapsuleSize(CollisionRadius, CollisionHalfHeight);
+	}
+	else if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(RootComponent))
+	{
+		const FVector Extent = Primitive->GetCollisionShape().GetExtent();
+		CollisionRadius = static_cast<float>(FMath::Sqrt(FMath::Square(Extent.X) + FMath::Square(Extent.Y)));
+		CollisionHalfHeight = static_cast<float>(Extent.Z);
+	}
 }
 
 bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)

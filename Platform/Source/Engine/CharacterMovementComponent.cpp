@@ -176,6 +176,16 @@ float UCharacterMovementComponent::GetMinAnalogSpeed() const
 	return MovementMode == MOVE_Walking || MovementMode == MOVE_NavWalking || MovementMode == MOVE_Falling ? MinAnalogWalkSpeed : 0.f;
 }
 
+void UCharacterMovementComponent::RequestPathMove(const FVector& MoveInput)
+{
+	FVector AdjustedMoveInput = MoveInput;
+	if (MoveInput.Z != 0.0 && (IsMovingOnGround() || IsFalling()))
+	{
+		AdjustedMoveInput = MoveInput.GetSafeNormal2D() * MoveInput.Size();
+	}
+	Super::RequestPathMove(AdjustedMoveInput);
+}
+
 bool UCharacterMovementComponent::IsFalling() const
 {
 	return MovementMode == MOVE_Falling && UpdatedComponent;

@@ -1,5 +1,7 @@
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
+#include "CollisionQueryParams.h"
+#include "Engine/World.h"
 
 AController::AController(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -62,4 +64,50 @@ void AController::Destroyed()
 {
 	UnPossess();
 	Super::Destroyed();
+}
+
+void AController::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	if (Pawn)
+	{
+		Pawn->GetActorEyesViewPoint(OutLocation, OutRotation);
+		return;
+	}
+	Super::GetActorEyesViewPoint(OutLocation, OutRotation);
+}
+
+bool AController::LineOfSightTo(const AActor* Other, FVector ViewPoint, bool bAlternateChecks) const
+{
+	(void)bAlternateChecks;
+	const UWorld* World = GetWorld();
+	if (!Other || !World)
+	{
+		return false;
+	}
+	if (ViewPoint.IsZero())
+	{
+		FRotator ViewRotation;
+		GetActorEyesViewPoint(ViewPoint, ViewRotation);
+		if (ViewPoint.IsZero())
+		{
+			return false;
+		}
+	}
+	FCollisionQueryParams Params(FName(TEXT("LineOfSight")), true, Pawn);
+	Params.AddIgnoredActor(Other);
+	FHitResult Hit;
+	const FVector OtherLocation = Other->GetActorLocation();
+	if (!World->LineTraceSingleByChannel(Hit, ViewPoint, OtherLocation, ECC_Visibility, Params))
+	{
+		return true;
+	}
+	if (!Cast<APawn>(Other))
+	{
+		return false;
+	}
+	// A pawn half behind low cover still shows its head.
+	float OtherRadius = 0.f;
+	float OtherHalfHeight = 0.f;
+	Other->GetSimpleCollisionCylinder(OtherRadius, OtherHalfHeight);
+	return !World->LineTraceSingleByChannel(Hit, ViewPoint, OtherLocation + FVector(0.0, 0.0, OtherHalfHeight), ECC_Visibility, Params);
 }

@@ -4,11 +4,49 @@
 #include "GameFramework/InputSettings.h"
 #include "GameFramework/PawnMovementComponent.h"
 #include "GameFramework/PlayerController.h"
+#include "Engine/World.h"
 
 APawn::APawn(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	PrimaryActorTick.bCanEverTick = true;
+	// The engine's default AI controller class; the AI module may not be linked, and then there is none.
+	AIControllerClass = FindObject<UClass>(nullptr, TEXT("/Script/AIModule.AIController"));
+}
+
+void APawn::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	UWorld* World = GetWorld();
+	if (!World || Controller || AutoPossessAI == EAutoPossessAI::Disabled || IsActorBeingDestroyed())
+	{
+		return;
+	}
+	const bool bPlacedInWorld = World->bStartup;
+	if (AutoPossessAI == EAutoPossessAI::PlacedInWorldOrSpawned || (AutoPossessAI == EAutoPossessAI::PlacedInWorld && bPlacedInWorld)
+		|| (AutoPossessAI == EAutoPossessAI::Spawned && !bPlacedInWorld))
+	{
+		SpawnDefaultController();
+	}
+}
+
+void APawn::SpawnDefaultController()
+{
+	UWorld* World = GetWorld();
+	if (Controller || !AIControllerClass || !World)
+	{
+		return;
+	}
+	FActorSpawnParameters SpawnInfo;
+	SpawnInfo.Instigator = GetInstigator();
+	SpawnInfo.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	SpawnInfo.ObjectFlags |= RF_Transient;
+	const FVector Location = GetActorLocation();
+	const FRotator Rotation = GetActorRotation();
+	if (AController* NewController = World->SpawnActor<AController>(*AIControllerClass, Location, Rotation, SpawnInfo))
+	{
+		NewController->Possess(this);
+	}
 }
 
 void APawn::PossessedBy(AController* NewController)
@@ -112,6 +150,23 @@ FVector APawn::GetVelocity() const
 FRotator APawn::GetViewRotation() const
 {
 	return Controller ? Controller->GetControlRotation() : GetActorRotation();
+}
+
+FVector APawn::GetPawnViewLocation() const
+{
+	return GetActorLocation() + FVector(0.0, 0.0, BaseEyeHeight);
+}
+
+void APawn::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	OutLocation = GetPawnViewLocation();
+	OutRotation = GetViewRotation();
+}
+
+FVector APawn::GetNavAgentLocation() const
+{
+	const UPawnMovementComponent* MovementComponent = GetMovementComponent();
+	return MovementComponent && MovementComponent->UpdatedComponent ? MovementComponent->GetActorFeetLocation() : GetActorLocation();
 }
 
 bool APawn::IsMoveInputIgnored() const

@@ -20,6 +20,14 @@ void UPawnMovementComponent::AddInputVector(FVector WorldVector, bool bForce)
 	}
 }
 
+void UPawnMovementComponent::RequestPathMove(const FVector& MoveInput)
+{
+	if (PawnOwner)
+	{
+		PawnOwner->Internal_AddMovementInput(MoveInput);
+	}
+}
+
 FVector UPawnMovementComponent::GetPendingInputVector() const
 {
 	return PawnOwner ? PawnOwner->Internal_GetPendingMovementInputVector() : FVector::ZeroVector;

@@ -27,7 +27,9 @@ bool FWorldDriver::StartPlay(TSubclassOf<AGameModeBase> GameModeClass, const TFu
 	}
 	if (SpawnPlacedActors)
 	{
+		Target->bStartup = true;
 		SpawnPlacedActors(*Target);
+		Target->bStartup = false;
 	}
 	if (!CreateLocalPlayer(0, OutError, true))
 	{

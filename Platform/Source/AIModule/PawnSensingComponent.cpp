@@ -1,0 +1,213 @@
+#include "Perception/PawnSensingComponent.h"
+#include "CollisionQueryParams.h"
+#include "CollisionShape.h"
+#include "Engine/OverlapResult.h"
+#include "Engine/World.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/Pawn.h"
+#include "TimerManager.h"
+
+UPawnSensingComponent::UPawnSensingComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	// Sensing runs on a timer, not each frame.
+	PrimaryComponentTick.bCanEverTick = false;
+	SetPeripheralVisionAngle(PeripheralVisionAngle);
+}
+
+void UPawnSensingComponent::SetPeripheralVisionAngle(const float NewPeripheralVisionAngle)
+{
+	PeripheralVisionAngle = NewPeripheralVisionAngle;
+	PeripheralVisionCosine = FMath::Cos(FMath::DegreesToRadians(PeripheralVisionAngle));
+}
+
+void UPawnSensingComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	// Content may have set the angle without the setter.
+	SetPeripheralVisionAngle(PeripheralVisionAngle);
+	if (bEnableSensingUpdates)
+	{
+		bEnableSensingUpdates = false;
+		SetSensingUpdatesEnabled(true);
+	}
+}
+
+void UPawnSensingComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	SetTimer(0.f);
+	Super::EndPlay(EndPlayReason);
+}
+
+void UPawnSensingComponent::SetSensingUpdatesEnabled(const bool bEnabled)
+{
+	if (bEnableSensingUpdates == bEnabled)
+	{
+		return;
+	}
+	bEnableSensingUpdates = bEnabled;
+	if (bEnabled && SensingInterval > 0.f)
+	{
+		// Staggered, so that sensors made together do not all look in the same frame.
+		SetTimer(SensingInterval * FMath::SRand() + UE_KINDA_SMALL_NUMBER);
+	}
+	else
+	{
+		SetTimer(0.f);
+	}
+}
+
+void UPawnSensingComponent::SetSensingInterval(const float NewSensingInterval)
+{
+	if (SensingInterval == NewSensingInterval)
+	{
+		return;
+	}
+	SensingInterval = NewSensingInterval;
+	if (bEnableSensingUpdates)
+	{
+		SetTimer(SensingInterval > 0.f ? SensingInterval : 0.f);
+	}
+}
+
+void UPawnSensingComponent::SetTimer(float TimeInterval)
+{
+	const AActor* Owner = GetOwner();
+	UWorld* World = GetWorld();
+	if (!Owner || !World)
+	{
+		return;
+	}
+	if (TimeInterval > 0.f)
+	{
+		World->GetTimerManager().SetTimer(TimerHandle_OnTimer, this, &UPawnSensingComponent::OnTimer, TimeInterval, false);
+	}
+	else
+	{
+		World->GetTimerManager().ClearTimer(TimerHandle_OnTimer);
+	}
+}
+
+void UPawnSensingComponent::OnTimer()
+{
+	const AActor* Owner = GetOwner();
+	if (!IsValid(Owner) || !Owner->GetWorld())
+	{
+		return;
+	}
+	if (bSeePawns)
+	{
+		UpdateAISensing();
+	}
+	if (bEnableSensingUpdates && SensingInterval > 0.f)
+	{
+		SetTimer(SensingInterval);
+	}
+}
+
+void UPawnSensingComponent::UpdateAISensing()
+{
+	const AActor* Sensor = GetSensorActor();
+	const UWorld* World = GetWorld();
+	if (!Sensor || !World)
+	{
+		return;
+	}
+	// The candidates are the pawn bodies within sight of the eyes, found through the collision scene.
+	FCollisionResponseParams ResponseParams(ECR_Ignore);
+	ResponseParams.CollisionResponse.SetResponse(ECC_Pawn, ECR_Overlap);
+	FCollisionQueryParams QueryParams(FName(TEXT("PawnSensing")), false, Sensor);
+	TArray<FOverlapResult> Overlaps;
+	World->OverlapMultiByChannel(Overlaps, GetSensorLocation(), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(SightRadius), QueryParams,
+		ResponseParams);
+	TArray<APawn*> Candidates;
+	for (const FOverlapResult& Overlap : Overlaps)
+	{
+		if (APawn* Pawn = Cast<APawn>(Overlap.GetActor()); Pawn && IsValid(Pawn) && !Pawn->IsActorBeingDestroyed())
+		{
+			Candidates.AddUnique(Pawn);
+		}
+	}
+	for (APawn* Pawn : Candidates)
+	{
+		// A handler may have destroyed a later candidate, or the sensor itself.
+		if (!IsValid(Pawn) || Pawn->IsActorBeingDestroyed() || !IsValid(this))
+		{
+			continue;
+		}
+		SensePawn(*Pawn);
+	}
+}
+
+bool UPawnSensingComponent::ShouldCheckVisibilityOf(const APawn* Pawn) const
+{
+	return bSeePawns && (!bOnlySensePlayers || Pawn->IsPlayerControlled());
+}
+
+void UPawnSensingComponent::SensePawn(APawn& Pawn)
+{
+	if (ShouldCheckVisibilityOf(&Pawn) && CouldSeePawn(&Pawn) && HasLineOfSightTo(&Pawn))
+	{
+		OnSeePawn.Broadcast(&Pawn);
+	}
+}
+
+bool UPawnSensingComponent::CouldSeePawn(const APawn* Other, bool bMaySkipChecks) const
+{
+	(void)bMaySkipChecks;
+	if (!Other || !GetSensorActor())
+	{
+		return false;
+	}
+	const FVector SelfToOther = Other->GetActorLocation() - GetSensorLocation();
+	if (SelfToOther.SizeSquared() > FMath::Square(static_cast<double>(SightRadius)))
+	{
+		return false;
+	}
+	const FVector FacingDirection = GetSensorRotation().Vector();
+	return (SelfToOther.GetSafeNormal() | FacingDirection) >= PeripheralVisionCosine;
+}
+
+bool UPawnSensingComponent::HasLineOfSightTo(const AActor* Other) const
+{
+	const AController* SensorController = GetSensorController();
+	return SensorController && SensorController->LineOfSightTo(Other, FVector::ZeroVector, true);
+}
+
+AActor* UPawnSensingComponent::GetSensorActor() const
+{
+	AActor* Owner = GetOwner();
+	if (const AController* Controller = Cast<AController>(Owner))
+	{
+		return Controller->GetPawn();
+	}
+	return Owner && !Owner->IsActorBeingDestroyed() ? Owner : nullptr;
+}
+
+AController* UPawnSensingComponent::GetSensorController() const
+{
+	AActor* Owner = GetOwner();
+	if (AController* Controller = Cast<AController>(Owner))
+	{
+		return Controller;
+	}
+	const APawn* Pawn = Cast<APawn>(Owner);
+	return Pawn ? Pawn->GetController() : nullptr;
+}
+
+FVector UPawnSensingComponent::GetSensorLocation() const
+{
+	FVector Location = FVector::ZeroVector;
+	if (const AActor* Sensor = GetSensorActor())
+	{
+		FRotator ViewRotation;
+		Sensor->GetActorEyesViewPoint(Location, ViewRotation);
+	}
+	return Location;
+}
+
+FRotator UPawnSensingComponent::GetSensorRotation() const
+{
+	const AActor* Sensor = GetSensorActor();
+	return Sensor ? Sensor->GetActorRotation() : FRotator::ZeroRotator;
+}

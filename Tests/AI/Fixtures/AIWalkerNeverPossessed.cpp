@@ -1,0 +1,7 @@
+#include "AIWalkerNeverPossessed.h"
+
+AAIWalkerNeverPossessed::AAIWalkerNeverPossessed(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AutoPossessAI = EAutoPossessAI::Disabled;
+}

@@ -1,0 +1,7 @@
+#include "AIWalkerPossessedWhenSpawned.h"
+
+AAIWalkerPossessedWhenSpawned::AAIWalkerPossessedWhenSpawned(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	AutoPossessAI = EAutoPossessAI::Spawned;
+}

@@ -1,0 +1,139 @@
+// What a sentry's pawn sensing reports: pawns within its sight radius and view angle with nothing
+// blocking Visibility between, players only unless told otherwise, once every sensing interval.
+#include "AISentry.h"
+#include "AITestWorld.h"
+#include "GameFramework/PlayerController.h"
+#include "Perception/PawnSensingComponent.h"
+
+namespace
+{
+	constexpr float SightRadius = 1000.f;
+	constexpr double Z = 200.0;
+
+	// A sentry at (0, 0, Z) possessed by an AI controller, seeing 1000 within 45 degrees, and nothing
+	// moving: neither character's movement runs, so the places are exact.
+	class FSightWorld
+	{
+	public:
+		explicit FSightWorld(double SentryYaw = 0.0)
+		{
+			World.BeginPlay();
+			Sentry = AITest::SpawnWalker<AAISentry>(World, FVector(0.0, 0.0, Z), FRotator(0.0, SentryYaw, 0.0));
+			Sentry->GetCharacterMovement()->SetComponentTickEnabled(false);
+			AITest::Possess(World, *Sentry);
+			Sentry->PawnSensing->SightRadius = SightRadius;
+			Sentry->PawnSensing->SetPeripheralVisionAngle(45.f);
+		}
+
+		AAIWalker* AddTarget(const FVector& Location, bool bPlayer)
+		{
+			AAIWalker* Target = AITest::SpawnWalker(World, Location);
+			Target->GetCharacterMovement()->SetComponentTickEnabled(false);
+			if (bPlayer)
+			{
+				AITest::Possess<APlayerController>(World, *Target);
+			}
+			else
+			{
+				AITest::Possess(World, *Target);
+			}
+			return Target;
+		}
+
+		FTestWorld World;
+		AAISentry* Sentry = nullptr;
+	};
+
+	struct FSightCase
+	{
+		const char* Name;
+		FVector Target;
+		double SentryYaw = 0.0;
+		bool bPlayer = true;
+		bool bOnlySensePlayers = true;
+		bool bSeePawns = true;
+		bool bWall = false;
+		bool bSeen = false;
+	};
+}
+
+TEST(PawnSensing, SeesPawnsWithinItsRadiusAndAngleInPlainSight)
+{
+	const FSightCase Cases[] = {
+		{"InsideRadiusAndAngle", FVector(500.0, 200.0, Z), 0.0, true, true, true, false, true},
+		{"OnTheRadius", FVector(SightRadius, 0.0, Z), 0.0, true, true, true, false, true},
+		{"JustOutsideTheRadius", FVector(SightRadius + 0.5, 0.0, Z), 0.0, true, true, true, false, false},
+		{"OnTheAngle", FVector(600.0, 600.0, Z), 0.0, true, true, true, false, true},
+		{"JustOutsideTheAngle", FVector(600.0, 625.0, Z), 0.0, true, true, true, false, false},
+		{"Behind", FVector(-300.0, 0.0, Z), 0.0, true, true, true, false, false},
+		{"WhereTheSentryFaces", FVector(0.0, 500.0, Z), 90.0, true, true, true, false, true},
+		{"AwayFromWhereTheSentryFaces", FVector(500.0, 0.0, Z), 90.0, true, true, true, false, false},
+		{"HeightCountsInTheRadius", FVector(990.0, 0.0, Z + 200.0), 0.0, true, true, true, false, false},
+		{"BehindAWall", FVector(800.0, 0.0, Z), 0.0, true, true, true, true, false},
+		{"AnAIPawnWhenOnlyPlayersCount", FVector(500.0, 0.0, Z), 0.0, false, true, true, false, false},
+		{"AnAIPawnWhenAllPawnsCount", FVector(500.0, 0.0, Z), 0.0, false, false, true, false, true},
+		{"NotSeeingPawns", FVector(500.0, 0.0, Z), 0.0, true, true, false, false, false},
+	};
+	for (const FSightCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FSightWorld Sight(Case.SentryYaw);
+		Sight.Sentry->PawnSensing->bOnlySensePlayers = Case.bOnlySensePlayers;
+		Sight.Sentry->PawnSensing->bSeePawns = Case.bSeePawns;
+		AAIWalker* Target = Sight.AddTarget(Case.Target, Case.bPlayer);
+		if (Case.bWall)
+		{
+			// Taller than both, between them.
+			AITest::AddWall(Sight.World, FVector(400.0, 0.0, Z), FVector(20.0, 300.0, 400.0));
+		}
+		Sight.World.StepSeconds(0.6);
+		EXPECT_EQ(Sight.Sentry->SeenPawns.Contains(Target), Case.bSeen);
+		EXPECT_FALSE(Sight.Sentry->SeenPawns.Contains(Sight.Sentry));
+	}
+}
+
+TEST(PawnSensing, ReportsEachPawnOnceAnIntervalNotEachFrame)
+{
+	FSightWorld Sight;
+	Sight.Sentry->PawnSensing->bOnlySensePlayers = false;
+	AAIWalker* Near = Sight.AddTarget(FVector(300.0, 0.0, Z), true);
+	AAIWalker* Far = Sight.AddTarget(FVector(700.0, 100.0, Z), false);
+	Sight.World.StepSeconds(3.0);
+
+	const float Interval = Sight.Sentry->PawnSensing->SensingInterval;
+	EXPECT_FLOAT_EQ(Interval, 0.5f);
+	const TArray<APawn*>& Seen = Sight.Sentry->SeenPawns;
+	const TArray<double>& Times = Sight.Sentry->SeenTimes;
+	// Both are reported at each look, at one time: the looks are one interval apart.
+	ASSERT_GE(Seen.Num(), 10);
+	ASSERT_LE(Seen.Num(), 12);
+	ASSERT_EQ(Seen.Num() % 2, 0);
+	for (int32 Index = 0; Index < Seen.Num(); Index += 2)
+	{
+		EXPECT_TRUE((Seen[Index] == Near && Seen[Index + 1] == Far) || (Seen[Index] == Far && Seen[Index + 1] == Near));
+		EXPECT_DOUBLE_EQ(Times[Index], Times[Index + 1]);
+		if (Index >= 2)
+		{
+			EXPECT_NEAR(Times[Index] - Times[Index - 2], Interval, 1.0 / 60.0 + 1e-6);
+		}
+	}
+}
+
+TEST(PawnSensing, AnUnpossessedSentryAndADisabledOneSeeNothing)
+{
+	FSightWorld Sight;
+	AAIWalker* Target = Sight.AddTarget(FVector(300.0, 0.0, Z), true);
+	Sight.Sentry->PawnSensing->SetSensingUpdatesEnabled(false);
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.IsEmpty());
+
+	Sight.Sentry->PawnSensing->SetSensingUpdatesEnabled(true);
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.Contains(Target));
+
+	// The line of sight is the controller's: without one there is none.
+	Sight.Sentry->GetController()->UnPossess();
+	Sight.Sentry->SeenPawns.Reset();
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.IsEmpty());
+}
