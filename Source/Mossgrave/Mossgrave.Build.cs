@@ -13,6 +13,7 @@ public class Mossgrave : ModuleRules
 			"Engine",
 			"EnhancedInput",
 			"AIModule",
+			"NavigationSystem",
 			"UMG",
 			"GeometryCollectionEngine",
 			"Niagara"
