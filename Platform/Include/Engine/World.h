@@ -72,9 +72,6 @@ public:
 	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr,
 		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	AActor* SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
-	// Initialises an actor spawned with bDeferConstruction at the transform, and begins its play if the
-	// world's has begun; what SpawnActor does for the others.
-	void FinishSpawningActor(AActor* Actor, const FTransform& Transform);
 
 	template <class T>
 	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
@@ -193,6 +190,10 @@ private:
 	friend class FWorldDriver;
 	friend class FGameEventLog;
 	friend class FScopedOverlapDispatch;
+
+	// AActor::FinishSpawning's work: initialises an actor spawned with bDeferConstruction at the transform and
+	// begins its play if the world's has begun, as SpawnActor does for an actor not deferred.
+	void FinishSpawningActor(AActor* Actor, const FTransform& Transform);
 
 	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
 	static bool IsSpawnableAs(UClass* Class, UClass* Required);
