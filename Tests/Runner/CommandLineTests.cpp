@@ -2,7 +2,9 @@
 #include "RunnerProcess.h"
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -95,4 +97,39 @@ TEST(RunnerCommandLine, OneLevelAndSeedWriteTheSameLogEveryTime)
 	const std::string FirstLog = ReadFile(First);
 	EXPECT_NE(FirstLog.find("\"kind\":\"Spawn\""), std::string::npos) << FirstLog;
 	EXPECT_EQ(FirstLog, ReadFile(Second));
+}
+
+// The demo as the README's first command plays it: the opening swing strikes, its sword's hit effects play,
+// and the input script makes the player jump, turn and walk.
+TEST(RunnerCommandLine, TheDemoStrikesAndItsScriptJumpsTurnsAndWalksThePlayer)
+{
+	const std::string Log = OutputDir + "/Demo.jsonl";
+	std::remove(Log.c_str());
+	const FRunnerRun Run = RunRunner("play --log '" + Log + "'");
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	std::vector<std::string> Movement;
+	int Damage = 0;
+	int HitEffects = 0;
+	double WalkStartX = 0.0;
+	double StopX = 0.0;
+	std::istringstream Lines(ReadFile(Log));
+	for (std::string Line; std::getline(Lines, Line);)
+	{
+		const nlohmann::json Record = nlohmann::json::parse(Line);
+		const std::string Kind = Record.at("kind");
+		const std::string Actor = Record.at("actor");
+		if (Kind == "Movement" && Actor.find("BP_BackviewCharacter_C") != std::string::npos)
+		{
+			const std::string Text = Record.at("values").at("text");
+			Movement.push_back(Text);
+			(Text == "Start walking" ? WalkStartX : StopX) = Record.at("values").at("location").at("X");
+		}
+		Damage += Kind == "Damage" ? 1 : 0;
+		HitEffects += Kind == "Particles" && Actor.find("BP_Sword_C") != std::string::npos ? 1 : 0;
+	}
+	EXPECT_EQ(Damage, 2) << "the crate and the sparring partner";
+	EXPECT_EQ(HitEffects, 2) << "the sword's field event at each strike";
+	EXPECT_EQ(Movement, (std::vector<std::string>{"Jump", "Land", "Start walking", "Stop"}));
+	// It faced +Y at the start; turned by the mouse, W walks it toward -X.
+	EXPECT_LT(StopX, WalkStartX - 100.0);
 }
