@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Math/Axis.h"
+#include "Math/Rotator.h"
 #include "Math/Vector.h"
 
 /** 4x4 matrix in the engine's row-vector convention: rows 0-2 are the X, Y and Z axes. */
@@ -13,4 +14,7 @@ struct FMatrix
 
 	FVector GetScaledAxis(EAxis::Type Axis) const;
 	FVector GetUnitAxis(EAxis::Type Axis) const;
+
+	// The rotation of the axes, which must be orthogonal.
+	FRotator Rotator() const;
 };

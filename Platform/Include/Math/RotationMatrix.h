@@ -7,4 +7,7 @@
 struct FRotationMatrix : public FMatrix
 {
 	explicit FRotationMatrix(const FRotator& Rot);
+
+	// A rotation whose forward axis is XAxis, kept upright: the up axis stays in the vertical plane through it.
+	static FMatrix MakeFromX(const FVector& XAxis);
 };

@@ -1,4 +1,5 @@
 #include "Math/Matrix.h"
+#include "Math/RotationMatrix.h"
 
 FVector FMatrix::GetScaledAxis(EAxis::Type Axis) const
 {
@@ -19,4 +20,20 @@ FVector FMatrix::GetScaledAxis(EAxis::Type Axis) const
 FVector FMatrix::GetUnitAxis(EAxis::Type Axis) const
 {
 	return GetScaledAxis(Axis).GetSafeNormal();
+}
+
+FRotator FMatrix::Rotator() const
+{
+	const FVector XAxis = GetScaledAxis(EAxis::X);
+	const FVector YAxis = GetScaledAxis(EAxis::Y);
+	const FVector ZAxis = GetScaledAxis(EAxis::Z);
+
+	FRotator Rotation(FMath::RadiansToDegrees(FMath::Atan2(XAxis.Z, FMath::Sqrt(XAxis.X * XAxis.X + XAxis.Y * XAxis.Y))),
+		FMath::RadiansToDegrees(FMath::Atan2(XAxis.Y, XAxis.X)), 0.0);
+
+	// The roll is the turn of the actual Y axis away from the Y axis that pitch and yaw alone give.
+	const FVector UnrolledY = FRotationMatrix(Rotation).GetScaledAxis(EAxis::Y);
+	Rotation.Roll = FMath::RadiansToDegrees(
+		FMath::Atan2(FVector::DotProduct(ZAxis, UnrolledY), FVector::DotProduct(YAxis, UnrolledY)));
+	return Rotation;
 }

@@ -24,3 +24,23 @@ FRotationMatrix::FRotationMatrix(const FRotator& Rot)
 	M[2][2] = CR * CP;
 	M[3][3] = 1.0;
 }
+
+FMatrix FRotationMatrix::MakeFromX(const FVector& XAxis)
+{
+	const FVector NewX = XAxis.GetSafeNormal();
+	// Straight up or down the world's X serves as the up reference instead.
+	const FVector UpVector = FMath::Abs(NewX.Z) < (1.0 - UE_KINDA_SMALL_NUMBER) ? FVector(0.0, 0.0, 1.0) : FVector(1.0, 0.0, 0.0);
+	const FVector NewY = FVector::CrossProduct(UpVector, NewX).GetSafeNormal();
+	const FVector NewZ = FVector::CrossProduct(NewX, NewY);
+
+	FMatrix Result;
+	const FVector Axes[3] = {NewX, NewY, NewZ};
+	for (int32 Row = 0; Row < 3; ++Row)
+	{
+		Result.M[Row][0] = Axes[Row].X;
+		Result.M[Row][1] = Axes[Row].Y;
+		Result.M[Row][2] = Axes[Row].Z;
+	}
+	Result.M[3][3] = 1.0;
+	return Result;
+}

@@ -1,6 +1,7 @@
 #include "Characters/TestCharacter.h"
 #include "Characters/AttributeComponent.h"
 #include "Characters/BackViewControls.h"
+#include "Characters/WeaponCollisionSwitch.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "EnhancedInputComponent.h"
 #include "Engine/World.h"
@@ -180,7 +181,7 @@ void ATestCharacter::ToFar()
 
 void ATestCharacter::SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Type> CollisionType)
 {
-	Super::SetWeaponCollisionEnabled(CollisionType);
+	FWeaponCollisionSwitch::Set(EquippedWeapon, CollisionType);
 }
 
 void ATestCharacter::AttackEnd()
