@@ -1,0 +1,333 @@
+#include "SoakArena.h"
+#include "AIController.h"
+#include "Characters/TestCharacter.h"
+#include "ContentLevel.h"
+#include "ContentLoader.h"
+#include "Enemy/Enemy.h"
+#include "Engine/World.h"
+#include "GameFramework/DamageType.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "Headless/ProjectInputSettings.h"
+#include "Headless/WorldDriver.h"
+#include "Interfaces/HitInterface.h"
+#include "Items/Pickups.h"
+#include "Items/Weapon.h"
+#include "Kismet/GameplayStatics.h"
+#include "Math/UnrealMathUtility.h"
+#include "SoakCollector.h"
+#include "UObject/UnrealType.h"
+
+namespace
+{
+	const TCHAR* const EnemyClassPath = TEXT("/Game/Soak/Enemies/BP_SoakEnemy.BP_SoakEnemy_C");
+	// Around the player, near enough that each enemy reaches it and swings before it is killed.
+	constexpr int32 SpawnPoints = 8;
+	constexpr double SpawnRadius = 450.0;
+	constexpr double StandZ = 100.0;
+	// Where the collector waits between pickups: off the floor, clear of everything.
+	const FVector CollectorPark(0.0, 0.0, -2000.0);
+	// Problems past this many are counted, not kept.
+	constexpr int32 MaxKeptProblems = 20;
+
+	template <class T>
+	T* PropertyValue(UObject& Object, const TCHAR* Name)
+	{
+		FProperty* Property = Object.GetClass()->FindPropertyByName(FName(Name));
+		return Property ? Property->ContainerPtrToValuePtr<T>(&Object) : nullptr;
+	}
+}
+
+std::unique_ptr<FSoakArena> FSoakArena::Start(const FString& LevelPath, int32 Seed, TArray<FString>& OutErrors)
+{
+	TArray<FContentError> LoadErrors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(LevelPath, LoadErrors);
+	for (const FContentError& Error : LoadErrors)
+	{
+		OutErrors.Add(Error.ToString());
+	}
+	if (!Level)
+	{
+		return nullptr;
+	}
+	if (!Level->GameModeOverride)
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: the soak level names no game mode"), *Level->Filename));
+		return nullptr;
+	}
+	FProjectInputSettings InputSettings;
+	if (!FProjectInputSettings::Read(InputSettings, OutErrors))
+	{
+		return nullptr;
+	}
+
+	// Seeded before anything of the level exists, so that a run follows from its seed.
+	FMath::RandInit(Seed);
+	std::unique_ptr<FSoakArena> Arena(new FSoakArena(UWorld::CreateWorld(EWorldType::Game, false), FWorldDriver::DefaultFixedDeltaSeconds));
+	TArray<FContentError> SpawnErrors;
+	FString StartError;
+	const bool bStarted = Arena->Driver->StartPlay(Level->GameModeOverride,
+		[Level, &SpawnErrors](UWorld& Target) { Level->SpawnPlacedActors(Target, SpawnErrors); }, StartError);
+	for (const FContentError& Error : SpawnErrors)
+	{
+		OutErrors.Add(Error.ToString());
+	}
+	if (!bStarted)
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: play did not start: %s"), *LevelPath, *StartError));
+	}
+	if (!bStarted || !SpawnErrors.IsEmpty() || !Arena->FindLevelActors(OutErrors))
+	{
+		return nullptr;
+	}
+	return Arena;
+}
+
+FSoakArena::FSoakArena(UWorld* InWorld, float FixedDeltaSeconds)
+	: Driver(std::make_unique<FWorldDriver>(InWorld, FixedDeltaSeconds))
+{
+}
+
+FSoakArena::~FSoakArena()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->DestroyWorld(false);
+	}
+}
+
+UWorld* FSoakArena::GetWorld() const
+{
+	return Driver->GetWorld();
+}
+
+bool FSoakArena::FindLevelActors(TArray<FString>& OutErrors)
+{
+	UWorld* World = GetWorld();
+	const int32 ErrorsBefore = OutErrors.Num();
+	EnemyClass = LoadClass<AEnemy>(nullptr, EnemyClassPath);
+	if (!EnemyClass)
+	{
+		OutErrors.Add(FString::Printf(TEXT("%s: no enemy class"), EnemyClassPath));
+	}
+	APlayerController* Controller = World->GetFirstPlayerController();
+	Player = Controller ? Cast<ATestCharacter>(Controller->GetPawn()) : nullptr;
+	if (!Player.IsValid())
+	{
+		OutErrors.Add(TEXT("the soak level's game mode gives the player no player character (ATestCharacter)"));
+	}
+	for (AActor* Actor : World->GetActors())
+	{
+		if (Actor && Actor->GetName().StartsWith(TEXT("Patrol_")))
+		{
+			PatrolPoints.Add(Actor);
+		}
+	}
+	if (PatrolPoints.IsEmpty())
+	{
+		OutErrors.Add(TEXT("the soak level places no patrol points (actors named Patrol_...)"));
+	}
+	Collector = World->SpawnActor<ASoakCollector>(CollectorPark, FRotator::ZeroRotator);
+	return OutErrors.Num() == ErrorsBefore;
+}
+
+void FSoakArena::Step()
+{
+	++Frame;
+	if (Frame % SpawnGapFrames == 0 && Living.Num() < Population)
+	{
+		SpawnEnemy();
+	}
+	for (int32 Index = 0; Index < Living.Num();)
+	{
+		AEnemy* Enemy = Living[Index].Enemy.Get();
+		const int64 Age = Frame - Living[Index].SpawnFrame;
+		if (!Enemy || Enemy->IsActorBeingDestroyed())
+		{
+			AddProblem(FString::Printf(TEXT("an enemy went away %lld frames after its spawn, before it was killed"), static_cast<long long>(Age)));
+			Living.RemoveAt(Index);
+			continue;
+		}
+		if (Age == FirstHitAge)
+		{
+			Hit(*Enemy);
+		}
+		else if (Age >= KillAge)
+		{
+			Kill(*Enemy);
+			Living.RemoveAt(Index);
+			continue;
+		}
+		++Index;
+	}
+	while (!Pickups.IsEmpty() && Pickups[0].DueFrame <= Frame)
+	{
+		const FPendingPickup Pending = Pickups[0];
+		Pickups.RemoveAt(0);
+		HandlePickup(Pending);
+	}
+	CheckDying();
+	Driver->StepFixed(1);
+}
+
+void FSoakArena::SpawnEnemy()
+{
+	UWorld* World = GetWorld();
+	const int32 Point = static_cast<int32>(Tally.EnemiesSpawned % SpawnPoints);
+	const double Angle = 2.0 * UE_DOUBLE_PI * static_cast<double>(Point) / static_cast<double>(SpawnPoints);
+	const FVector Location(SpawnRadius * FMath::Cos(Angle), SpawnRadius * FMath::Sin(Angle), StandZ);
+	// Facing the player, so that its sensing sees it.
+	const FRotator Rotation(0.0, FMath::RadiansToDegrees(Angle) + 180.0, 0.0);
+
+	// As a placed enemy takes its patrol points before it registers.
+	FActorSpawnParameters Params;
+	Params.bDeferConstruction = true;
+	AEnemy* Enemy = World->SpawnActor<AEnemy>(EnemyClass, Location, Rotation, Params);
+	if (!Enemy)
+	{
+		AddProblem(TEXT("the enemy class did not spawn"));
+		return;
+	}
+	AActor* First = PatrolPoints[Point % PatrolPoints.Num()];
+	*PropertyValue<AActor*>(*Enemy, TEXT("PatrolTarget")) = First;
+	*PropertyValue<TArray<AActor*>>(*Enemy, TEXT("PatrolTargets")) = PatrolPoints;
+	// Every fourth is a heavy target, which drops two pickups.
+	Enemy->bIsHeavyTarget = Tally.EnemiesSpawned % 4 == 3;
+	Enemy->FinishSpawning(FTransform(Rotation, Location));
+	++Tally.EnemiesSpawned;
+
+	const AAIController* Controller = Cast<AAIController>(Enemy->GetController());
+	if (!Controller || Controller->GetPawn() != Enemy)
+	{
+		AddProblem(TEXT("a spawned enemy is not possessed by an AI controller"));
+	}
+	if (!Enemy->EquippedWeapon)
+	{
+		AddProblem(TEXT("a spawned enemy holds no weapon"));
+	}
+	Living.Add({Enemy, Frame});
+}
+
+void FSoakArena::Hit(AEnemy& Enemy)
+{
+	// The player's weapon's two calls, as its box overlap makes them.
+	ATestCharacter* Hitter = Player.Get();
+	AActor* Cause = Hitter && Hitter->EquippedWeapon ? static_cast<AActor*>(Hitter->EquippedWeapon) : static_cast<AActor*>(Hitter);
+	UGameplayStatics::ApplyDamage(&Enemy, HitDamage, Hitter ? Hitter->GetController() : nullptr, Cause, UDamageType::StaticClass());
+	const FVector Toward = Hitter ? (Hitter->GetActorLocation() - Enemy.GetActorLocation()).GetSafeNormal() : FVector::ForwardVector;
+	IHitInterface::Execute_GetHit(&Enemy, Enemy.GetActorLocation() + Toward * 40.0, Hitter);
+}
+
+void FSoakArena::Kill(AEnemy& Enemy)
+{
+	AWeapon* Weapon = Enemy.EquippedWeapon;
+	Hit(Enemy);
+	if (!Enemy.IsDead())
+	{
+		AddProblem(TEXT("an enemy survived its killing hit"));
+		Enemy.Destroy();
+		return;
+	}
+	++Tally.EnemiesKilled;
+	if (Weapon && !Weapon->IsActorBeingDestroyed())
+	{
+		AddProblem(TEXT("a dead enemy's weapon was not destroyed"));
+	}
+	const int64 PickupsBefore = Tally.PickupsDropped;
+	TrackDrops();
+	const int64 Expected = Enemy.bIsHeavyTarget ? 2 : 1;
+	if (Tally.PickupsDropped - PickupsBefore != Expected)
+	{
+		AddProblem(FString::Printf(TEXT("a dead enemy dropped %lld pickups, not %lld"), static_cast<long long>(Tally.PickupsDropped - PickupsBefore),
+			static_cast<long long>(Expected)));
+	}
+	const int64 LifeSpanFrames = static_cast<int64>(LifeSpanSeconds / Driver->GetFixedDeltaSeconds() + 0.5);
+	Dying.Add({&Enemy, Frame + LifeSpanFrames + 2});
+}
+
+void FSoakArena::TrackDrops()
+{
+	for (AActor* Actor : GetWorld()->GetActors())
+	{
+		APickups* Pickup = Cast<APickups>(Actor);
+		if (!Pickup || Pickup->IsActorBeingDestroyed()
+			|| Pickups.ContainsByPredicate([Pickup](const FPendingPickup& Pending) { return Pending.Pickup.Get() == Pickup; }))
+		{
+			continue;
+		}
+		++Tally.PickupsDropped;
+		Pickups.Add({Pickup, Frame + PickupWaitFrames, PickupsHandedOut++ % 2 == 0});
+	}
+}
+
+void FSoakArena::HandlePickup(const FPendingPickup& Pending)
+{
+	APickups* Pickup = Pending.Pickup.Get();
+	if (!Pickup || Pickup->IsActorBeingDestroyed())
+	{
+		// Collected by whatever else collects pickups, the player for one.
+		++Tally.PickupsTakenElsewhere;
+		return;
+	}
+	if (!Pending.bCollect)
+	{
+		Pickup->Destroy();
+		++Tally.PickupsDestroyed;
+		return;
+	}
+	ASoakCollector* Receiver = Collector.Get();
+	if (!Receiver)
+	{
+		AddProblem(TEXT("the collector is gone"));
+		Pickup->Destroy();
+		return;
+	}
+	Receiver->Collected.Reset();
+	Receiver->SetActorLocation(Pickup->GetActorLocation());
+	Receiver->SetActorLocation(CollectorPark);
+	// Drops lie close together where enemies crowd round the player: the others collected on the way
+	// leave the queue as collected.
+	for (APickups* Taken : Receiver->Collected)
+	{
+		const int32 Queued = Pickups.IndexOfByPredicate([Taken](const FPendingPickup& Other) { return Other.Pickup.Get(true) == Taken; });
+		if (Taken != Pickup && Queued == INDEX_NONE)
+		{
+			AddProblem(TEXT("the collector collected a pickup that no enemy dropped"));
+			continue;
+		}
+		if (Queued != INDEX_NONE)
+		{
+			Pickups.RemoveAt(Queued);
+		}
+		++Tally.PickupsCollected;
+	}
+	if (!Receiver->Collected.Contains(Pickup) || !Pickup->IsActorBeingDestroyed())
+	{
+		AddProblem(TEXT("a pickup was not collected when the collector moved onto it"));
+		Pickup->Destroy();
+	}
+}
+
+void FSoakArena::CheckDying()
+{
+	while (!Dying.IsEmpty() && Dying[0].GoneByFrame <= Frame)
+	{
+		const AEnemy* Enemy = Dying[0].Enemy.Get();
+		Dying.RemoveAt(0);
+		if (Enemy && !Enemy->IsActorBeingDestroyed())
+		{
+			AddProblem(TEXT("a dead enemy was still in the world after its 4 s life span"));
+			continue;
+		}
+		++Tally.EnemiesGone;
+	}
+}
+
+void FSoakArena::AddProblem(const FString& Problem)
+{
+	++ProblemCount;
+	if (Problems.Num() < MaxKeptProblems)
+	{
+		Problems.Add(FString::Printf(TEXT("frame %lld: %s"), static_cast<long long>(Frame), *Problem));
+	}
+}
