@@ -6,6 +6,9 @@
 #include "AIWalkerPossessedAlways.h"
 #include "AIWalkerPossessedWhenSpawned.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/WeakObjectPtr.h"
 
 namespace
 {
@@ -89,4 +92,38 @@ TEST(AIPossession, AnAIControlledCharacterWalksOnItsOwn)
 	}
 	EXPECT_GT(Walker->GetActorLocation().X - Start.X, 300.0);
 	EXPECT_TRUE(Walker->GetCharacterMovement()->IsMovingOnGround());
+}
+
+TEST(AIPossession, AnAIControllerGoesWithItsDestroyedPawnAndAPlayersControllerStays)
+{
+	FTestWorld World;
+	World.StartPlay(AGameModeBase::StaticClass());
+	APlayerController* Player = World->GetFirstPlayerController();
+	ASSERT_NE(Player, nullptr);
+	APawn* PlayerPawn = Player->GetPawn();
+	ASSERT_NE(PlayerPawn, nullptr);
+
+	// Many come and go, as enemies do: none of their controllers may stay behind.
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		SCOPED_TRACE(Round);
+		AAIWalkerPossessedWhenSpawned* Walker = AITest::SpawnWalker<AAIWalkerPossessedWhenSpawned>(World, FVector(300.0, 0.0, 500.0));
+		ASSERT_TRUE(IsPossessedByAI(Walker));
+		AController* Controller = Walker->GetController();
+		const TWeakObjectPtr<AController> WeakController = Controller;
+		const int32 ActorsWithWalker = World->GetActors().Num();
+
+		Walker->Destroy();
+		EXPECT_TRUE(Controller->IsActorBeingDestroyed());
+		EXPECT_EQ(Controller->GetPawn(), nullptr);
+		EXPECT_EQ(Walker->GetController(), nullptr);
+		EXPECT_EQ(World->GetActors().Num(), ActorsWithWalker - 2);
+		CollectGarbage();
+		EXPECT_FALSE(WeakController.IsValid(true));
+	}
+
+	PlayerPawn->Destroy();
+	EXPECT_FALSE(Player->IsActorBeingDestroyed());
+	EXPECT_EQ(Player->GetPawn(), nullptr);
+	EXPECT_EQ(World->GetFirstPlayerController(), Player);
 }

@@ -47,6 +47,8 @@ public:
 
 	// A destroyed controller lets its pawn go.
 	void Destroyed() override;
+	// The pawn is being destroyed: the controller lets it go and, having no player to serve, goes with it.
+	virtual void PawnPendingDestroy(APawn* InPawn);
 
 protected:
 	virtual void OnPossess(APawn* InPawn);

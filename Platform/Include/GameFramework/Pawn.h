@@ -96,7 +96,9 @@ public:
 	// Takes the parts of the control rotation the bUseControllerRotation flags name.
 	virtual void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.f);
 
+	// Tells the controller, which lets the pawn go (and goes too, unless it is a player's).
 	void Destroyed() override;
+	void DetachFromControllerPendingDestroy();
 
 	// The controller that possesses this pawn.
 	UPROPERTY()

@@ -69,6 +69,8 @@ public:
 
 	// A destroyed player controller takes its HUD with it.
 	void Destroyed() override;
+	// The player stays when its pawn goes: it only lets the pawn go.
+	void PawnPendingDestroy(APawn* InPawn) override;
 
 	static constexpr float ViewPitchMin = -89.9f;
 	static constexpr float ViewPitchMax = 89.9f;

@@ -66,6 +66,16 @@ void AController::Destroyed()
 	Super::Destroyed();
 }
 
+void AController::PawnPendingDestroy(APawn* InPawn)
+{
+	if (InPawn != Pawn)
+	{
+		return;
+	}
+	UnPossess();
+	Destroy();
+}
+
 void AController::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
 {
 	if (Pawn)

@@ -228,9 +228,15 @@ void APawn::FaceRotation(FRotator NewControlRotation, float DeltaTime)
 
 void APawn::Destroyed()
 {
-	if (Controller)
-	{
-		Controller->UnPossess();
-	}
+	DetachFromControllerPendingDestroy();
 	Super::Destroyed();
+}
+
+void APawn::DetachFromControllerPendingDestroy()
+{
+	if (Controller && Controller->GetPawn() == this)
+	{
+		Controller->PawnPendingDestroy(this);
+	}
+	Controller = nullptr;
 }

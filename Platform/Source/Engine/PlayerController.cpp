@@ -140,6 +140,14 @@ void APlayerController::UpdateRotation(float DeltaTime)
 	}
 }
 
+void APlayerController::PawnPendingDestroy(APawn* InPawn)
+{
+	if (InPawn == GetPawn())
+	{
+		UnPossess();
+	}
+}
+
 void APlayerController::Destroyed()
 {
 	if (MyHUD)
