@@ -7,7 +7,9 @@
 #include "Engine/World.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameEventTally.h"
 #include "GameFramework/PlayerController.h"
+#include "Headless/GameEventLog.h"
 #include "Headless/ProjectInputSettings.h"
 #include "Headless/WorldDriver.h"
 #include "Interfaces/HitInterface.h"
@@ -64,6 +66,8 @@ std::unique_ptr<FSoakArena> FSoakArena::Start(const FString& LevelPath, int32 Se
 	// Seeded before anything of the level exists, so that a run follows from its seed.
 	FMath::RandInit(Seed);
 	std::unique_ptr<FSoakArena> Arena(new FSoakArena(UWorld::CreateWorld(EWorldType::Game, false), FWorldDriver::DefaultFixedDeltaSeconds));
+	// Counted, not kept: the counts show that the fights happened, and hold nothing per record.
+	Arena->Events = &FGameEventLog::AttachSink(*Arena->GetWorld(), std::make_unique<FGameEventTally>());
 	TArray<FContentError> SpawnErrors;
 	FString StartError;
 	const bool bStarted = Arena->Driver->StartPlay(Level->GameModeOverride,
@@ -321,6 +325,16 @@ void FSoakArena::CheckDying()
 		}
 		++Tally.EnemiesGone;
 	}
+}
+
+FString FSoakArena::DescribeEvents() const
+{
+	FString Text;
+	for (const TPair<FName, int64>& Count : Events->GetCounts())
+	{
+		Text += FString::Printf(TEXT("%s%s %lld"), Text.IsEmpty() ? TEXT("") : TEXT(", "), *Count.Key.ToString(), static_cast<long long>(Count.Value));
+	}
+	return Text.IsEmpty() ? FString(TEXT("none")) : Text;
 }
 
 void FSoakArena::AddProblem(const FString& Problem)

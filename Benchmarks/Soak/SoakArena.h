@@ -10,6 +10,7 @@ class APickups;
 class ASoakCollector;
 class ATestCharacter;
 class AWeapon;
+class FGameEventTally;
 class FWorldDriver;
 class UClass;
 class UWorld;
@@ -62,6 +63,8 @@ public:
 	// after its life span, a pickup not collected); the run fails when there is any.
 	const TArray<FString>& GetProblems() const { return Problems; }
 	int64 GetProblemCount() const { return ProblemCount; }
+	// What a player would have seen and heard, by category of the world's event log ("Montage 1234").
+	FString DescribeEvents() const;
 
 private:
 	struct FLiveEnemy
@@ -93,6 +96,8 @@ private:
 	void AddProblem(const FString& Problem);
 
 	std::unique_ptr<FWorldDriver> Driver;
+	// Owned by the world, which counts its event records into it.
+	const FGameEventTally* Events = nullptr;
 	UClass* EnemyClass = nullptr;
 	TWeakObjectPtr<ATestCharacter> Player;
 	TWeakObjectPtr<ASoakCollector> Collector;

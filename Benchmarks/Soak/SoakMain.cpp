@@ -90,6 +90,7 @@ namespace
 		}
 
 		PrintLine(Report.Summarise());
+		PrintLine(FString::Printf(TEXT("event log: %s\n"), *Arena->DescribeEvents()));
 		for (const FString& Problem : Arena->GetProblems())
 		{
 			std::cerr << "mossgrave-soak: " << TCHAR_TO_UTF8(*Problem) << "\n";
