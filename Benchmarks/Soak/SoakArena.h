@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "SoakTally.h"
 #include "UObject/WeakObjectPtr.h"
 #include <memory>
 
@@ -14,20 +15,6 @@ class FGameEventTally;
 class FWorldDriver;
 class UClass;
 class UWorld;
-
-// What the arena has done so far.
-struct FSoakTally
-{
-	int64 EnemiesSpawned = 0;
-	int64 EnemiesKilled = 0;
-	// Removed by the life span that death sets.
-	int64 EnemiesGone = 0;
-	int64 PickupsDropped = 0;
-	int64 PickupsCollected = 0;
-	int64 PickupsDestroyed = 0;
-	// Gone before their turn: another receiver took them.
-	int64 PickupsTakenElsewhere = 0;
-};
 
 // The soak level in play: the game's player stands in the middle of a floor with a navigation mesh,
 // enemies are spawned through the world around it a few at a time, possessed by their AI controllers,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "SoakArena.h"
+#include "SoakTally.h"
 
 // One reading of the run, taken just after a collection, so that readings differ only by what the engine
 // keeps of what is gone.

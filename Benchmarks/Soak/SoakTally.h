@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+// What the arena has done so far.
+struct FSoakTally
+{
+	int64 EnemiesSpawned = 0;
+	int64 EnemiesKilled = 0;
+	// Removed by the life span that death sets.
+	int64 EnemiesGone = 0;
+	int64 PickupsDropped = 0;
+	int64 PickupsCollected = 0;
+	int64 PickupsDestroyed = 0;
+	// Gone before their turn: another receiver took them.
+	int64 PickupsTakenElsewhere = 0;
+};
