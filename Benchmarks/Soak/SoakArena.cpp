@@ -114,6 +114,13 @@ bool FSoakArena::FindLevelActors(TArray<FString>& OutErrors)
 	{
 		OutErrors.Add(FString::Printf(TEXT("%s: no enemy class"), EnemyClassPath));
 	}
+	for (const TCHAR* Name : {TEXT("PatrolTarget"), TEXT("PatrolTargets")})
+	{
+		if (EnemyClass && !EnemyClass->FindPropertyByName(FName(Name)))
+		{
+			OutErrors.Add(FString::Printf(TEXT("%s: the enemy has no property %s to give its patrol points"), EnemyClassPath, Name));
+		}
+	}
 	APlayerController* Controller = World->GetFirstPlayerController();
 	Player = Controller ? Cast<ATestCharacter>(Controller->GetPawn()) : nullptr;
 	if (!Player.IsValid())
