@@ -27,6 +27,8 @@ namespace
 	constexpr int32 SpawnPoints = 8;
 	constexpr double SpawnRadius = 450.0;
 	constexpr double StandZ = 100.0;
+	// Within the enemy's patrol radius of the point.
+	constexpr double PatrolPointOffset = 100.0;
 	// Where the collector waits between pickups: off the floor, clear of everything.
 	const FVector CollectorPark(0.0, 0.0, -2000.0);
 	// Problems past this many are counted, not kept.
@@ -185,10 +187,24 @@ void FSoakArena::SpawnEnemy()
 {
 	UWorld* World = GetWorld();
 	const int32 Point = static_cast<int32>(Tally.EnemiesSpawned % SpawnPoints);
-	const double Angle = 2.0 * UE_DOUBLE_PI * static_cast<double>(Point) / static_cast<double>(SpawnPoints);
-	const FVector Location(SpawnRadius * FMath::Cos(Angle), SpawnRadius * FMath::Sin(Angle), StandZ);
-	// Facing the player, so that its sensing sees it.
-	const FRotator Rotation(0.0, FMath::RadiansToDegrees(Angle) + 180.0, 0.0);
+	AActor* First = PatrolPoints[static_cast<int32>(Tally.EnemiesSpawned / 2 % PatrolPoints.Num())];
+	FVector Location;
+	FRotator Rotation;
+	if (Tally.EnemiesSpawned % 2 == 0)
+	{
+		// On the ring round the player, facing it, so that its sensing sees it.
+		const double Angle = 2.0 * UE_DOUBLE_PI * static_cast<double>(Point) / static_cast<double>(SpawnPoints);
+		Location = FVector(SpawnRadius * FMath::Cos(Angle), SpawnRadius * FMath::Sin(Angle), StandZ);
+		Rotation = FRotator(0.0, FMath::RadiansToDegrees(Angle) + 180.0, 0.0);
+	}
+	else
+	{
+		// At its first patrol point with its back to the player: it patrols on, and waits there first,
+		// until the first hit turns it round.
+		const FVector Outward = First->GetActorLocation().GetSafeNormal2D();
+		Location = FVector(First->GetActorLocation().X, First->GetActorLocation().Y, StandZ) - Outward * PatrolPointOffset;
+		Rotation = FRotator(0.0, FMath::RadiansToDegrees(FMath::Atan2(Outward.Y, Outward.X)), 0.0);
+	}
 
 	// As a placed enemy takes its patrol points before it registers.
 	FActorSpawnParameters Params;
@@ -199,7 +215,6 @@ void FSoakArena::SpawnEnemy()
 		AddProblem(TEXT("the enemy class did not spawn"));
 		return;
 	}
-	AActor* First = PatrolPoints[Point % PatrolPoints.Num()];
 	*PropertyValue<AActor*>(*Enemy, TEXT("PatrolTarget")) = First;
 	*PropertyValue<TArray<AActor*>>(*Enemy, TEXT("PatrolTargets")) = PatrolPoints;
 	// Every fourth is a heavy target, which drops two pickups.

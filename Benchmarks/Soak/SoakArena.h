@@ -17,8 +17,9 @@ class UClass;
 class UWorld;
 
 // The soak level in play: the game's player stands in the middle of a floor with a navigation mesh,
-// enemies are spawned through the world around it a few at a time, possessed by their AI controllers,
-// patrol, see the player and fight it; each is hit twice with the player's weapon as the cause (the
+// enemies are spawned through the world a few at a time, possessed by their AI controllers: half round the
+// player, which they see and fight, half at their patrol points with their backs to it, where they patrol
+// on until they are hit and turn on it. Each is hit twice with the player's weapon as the cause (the
 // weapon's damage call, then its hit call) and dies of the second. Half of the pickups that they drop are
 // collected, the other half destroyed. The population stays the same however long it runs.
 class FSoakArena
