@@ -58,9 +58,33 @@ int64 FSoakReport::GetGrowthBytes() const
 	return Highest - Warm->ResidentBytes;
 }
 
+int32 FSoakReport::GetObjectGrowth() const
+{
+	const FSoakSample* Warm = GetWarm();
+	if (!Warm)
+	{
+		return 0;
+	}
+	int32 Most = Warm->LiveObjects;
+	for (const FSoakSample& Sample : Samples)
+	{
+		if (Sample.Frame > WarmUpFrame)
+		{
+			Most = FMath::Max(Most, Sample.LiveObjects);
+		}
+	}
+	return Most - Warm->LiveObjects;
+}
+
+int32 FSoakReport::GetObjectTolerance() const
+{
+	const FSoakSample* Warm = GetWarm();
+	return Warm ? static_cast<int32>(static_cast<double>(Warm->LiveObjects) * ObjectToleranceShare) : 0;
+}
+
 bool FSoakReport::IsFlat() const
 {
-	return GetWarm() && static_cast<double>(GetGrowthBytes()) <= ToleranceMiB * BytesPerMiB;
+	return GetWarm() && static_cast<double>(GetGrowthBytes()) <= ToleranceMiB * BytesPerMiB && GetObjectGrowth() <= GetObjectTolerance();
 }
 
 FString FSoakReport::Summarise() const
@@ -73,9 +97,9 @@ FString FSoakReport::Summarise() const
 		return TEXT("resident memory: no reading after warm-up\n");
 	}
 	return FString::Printf(TEXT("resident memory: start %s, after warm-up (frame %lld) %s, end (frame %lld) %s\n"
-								"growth after warm-up: %s at most (tolerance %.1f MiB): %s\n"
-								"live objects: start %d, after warm-up %d, end %d\n"),
+								"live objects: start %d, after warm-up %d, end %d\n"
+								"growth after warm-up: %s at most (tolerance %.1f MiB), %d objects at most (tolerance %d): %s\n"),
 		*FormatMiB(Start->ResidentBytes), static_cast<long long>(Warm->Frame), *FormatMiB(Warm->ResidentBytes), static_cast<long long>(End->Frame),
-		*FormatMiB(End->ResidentBytes), *FormatMiB(GetGrowthBytes()), ToleranceMiB, IsFlat() ? TEXT("flat") : TEXT("GROWING"), Start->LiveObjects,
-		Warm->LiveObjects, End->LiveObjects);
+		*FormatMiB(End->ResidentBytes), Start->LiveObjects, Warm->LiveObjects, End->LiveObjects, *FormatMiB(GetGrowthBytes()), ToleranceMiB,
+		GetObjectGrowth(), GetObjectTolerance(), IsFlat() ? TEXT("flat") : TEXT("GROWING"));
 }

@@ -17,10 +17,13 @@ struct FSoakSample
 };
 
 // The readings of a run and what they say: resident memory after warm-up may rise by the tolerance at most,
-// at any reading after it.
+// at any reading after it, and the live objects by a quarter of their number then (the population comes and
+// goes in cycles; objects kept of what is gone show there long before they show in memory).
 class FSoakReport
 {
 public:
+	static constexpr double ObjectToleranceShare = 0.25;
+
 	FSoakReport(int64 InWarmUpFrame, double InToleranceMiB) : WarmUpFrame(InWarmUpFrame), ToleranceMiB(InToleranceMiB) {}
 
 	// The line for the reading, after the header for the first one.
@@ -31,6 +34,9 @@ public:
 	const FSoakSample* GetEnd() const { return Samples.IsEmpty() ? nullptr : &Samples.Last(); }
 	// The highest reading after warm-up, less the warm-up reading, in bytes.
 	int64 GetGrowthBytes() const;
+	// The most live objects after warm-up, less the number at warm-up.
+	int32 GetObjectGrowth() const;
+	int32 GetObjectTolerance() const;
 	bool IsFlat() const;
 
 	// Start, after warm-up and end, the growth against the tolerance and the verdict.

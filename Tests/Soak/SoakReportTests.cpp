@@ -1,5 +1,5 @@
-// The verdict that fails CI: resident memory after warm-up may rise by the tolerance at most, at any reading
-// after the warm-up one; what happens before warm-up does not count.
+// The verdict that fails CI: resident memory after warm-up may rise by the tolerance at most, and live
+// objects by a quarter, at any reading after the warm-up one; what happens before warm-up does not count.
 #include "SoakReport.h"
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@ namespace
 	{
 		int64 Frame;
 		double ResidentMiB;
+		int32 Objects = 1000;
 	};
 
 	struct FVerdictCase
@@ -29,6 +30,7 @@ namespace
 			FSoakSample Sample;
 			Sample.Frame = Reading.Frame;
 			Sample.ResidentBytes = static_cast<int64>(Reading.ResidentMiB * static_cast<double>(MiB));
+			Sample.LiveObjects = Reading.Objects;
 			Report.Add(Sample);
 		}
 		return Report;
@@ -43,6 +45,9 @@ TEST(SoakReport, MemoryAfterWarmUpMayRiseByTheToleranceAtMost)
 		{"steady growth past the tolerance fails", {{0, 10.0}, {100, 20.0}, {200, 21.0}, {300, 22.5}}, 2.5, false},
 		{"a peak past the tolerance fails though the end is back down", {{0, 10.0}, {100, 20.0}, {200, 23.0}, {300, 20.0}}, 3.0, false},
 		{"shrinking after warm-up is flat", {{0, 10.0}, {100, 20.0}, {200, 18.0}}, 0.0, true},
+		{"objects up by a quarter pass", {{0, 10.0, 500}, {100, 20.0, 1000}, {200, 20.0, 1250}}, 0.0, true},
+		{"objects up by more than a quarter fail with memory flat", {{0, 10.0, 500}, {100, 20.0, 1000}, {200, 20.0, 1251}, {300, 20.0, 1000}},
+			0.0, false},
 	};
 	for (const FVerdictCase& Case : Cases)
 	{
