@@ -17,6 +17,7 @@
 #include "Items/Weapon.h"
 #include "Kismet/GameplayStatics.h"
 #include "Math/UnrealMathUtility.h"
+#include "NavigationSystem.h"
 #include "SoakCollector.h"
 #include "UObject/UnrealType.h"
 
@@ -135,6 +136,12 @@ bool FSoakArena::FindLevelActors(TArray<FString>& OutErrors)
 		{
 			PatrolPoints.Add(Actor);
 		}
+	}
+	// Without a mesh every move fails and the enemies stand still: that would soak less than the game.
+	const UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent<UNavigationSystemV1>(World);
+	if (!Navigation || !Navigation->GetDefaultNavDataInstance())
+	{
+		OutErrors.Add(TEXT("the soak level has no navigation mesh (no navigation bounds, or nothing to walk on inside them)"));
 	}
 	if (PatrolPoints.IsEmpty())
 	{

@@ -112,8 +112,8 @@ int main(int Argc, char** Argv)
 	CLI::App App{"Mossgrave soak: plays the soak level for many frames and fails when resident memory grows after warm-up"};
 	FSoakOptions Options;
 	App.add_option("--frames", Options.Frames, "Fixed frames to play (1/60 s each)")->capture_default_str();
-	App.add_option("--interval", Options.ReportInterval, "Read resident memory every this many frames")->capture_default_str();
-	App.add_option("--warm-up", Options.WarmUpFrames, "Frames before the reading that the rest of the run is held to")->capture_default_str();
+	App.add_option("--interval", Options.ReportInterval, "Read resident memory every this many frames (default: a twentieth of the frames)");
+	App.add_option("--warm-up", Options.WarmUpFrames, "Frames before the reading that the rest of the run is held to (default: a tenth of them)");
 	App.add_option("--tolerance", Options.ToleranceMiB, "MiB that resident memory may grow after warm-up")->capture_default_str();
 	App.add_option("--seed", Options.Seed, "Seed of the random source")->capture_default_str();
 	try
@@ -129,6 +129,7 @@ int main(int Argc, char** Argv)
 		std::cerr << "mossgrave-soak: " << Error.what() << "\nRun with --help for more information.\n";
 		return BadCommandLine;
 	}
+	Options.ScaleToFrames(App.count("--interval") > 0, App.count("--warm-up") > 0);
 	const TArray<FString> Problems = Options.FindProblems();
 	for (const FString& Problem : Problems)
 	{

@@ -9,6 +9,18 @@ namespace
 	constexpr double MaxToleranceMiB = 1024.0;
 }
 
+void FSoakOptions::ScaleToFrames(bool bIntervalGiven, bool bWarmUpGiven)
+{
+	if (!bIntervalGiven)
+	{
+		ReportInterval = FMath::Max<int64>(1, Frames / 20);
+	}
+	if (!bWarmUpGiven)
+	{
+		WarmUpFrames = FMath::Max<int64>(0, FMath::Min(FMath::Max(Frames / 10, SettlingFrames), Frames - 1));
+	}
+}
+
 TArray<FString> FSoakOptions::FindProblems() const
 {
 	TArray<FString> Problems;

@@ -46,3 +46,37 @@ TEST(SoakOptions, EachBadValueIsOneProblemNamingItsOption)
 		EXPECT_TRUE(Problems[0].StartsWith(Case.Option)) << TCHAR_TO_UTF8(*Problems[0]);
 	}
 }
+
+TEST(SoakOptions, AnIntervalAndAWarmUpNotGivenFollowTheFrames)
+{
+	FSoakOptions Default;
+	Default.ScaleToFrames(false, false);
+	EXPECT_EQ(Default.ReportInterval, FSoakOptions::DefaultReportInterval);
+	EXPECT_EQ(Default.WarmUpFrames, FSoakOptions::DefaultWarmUpFrames);
+
+	// The warm-up lets the population settle first, and leaves a frame at least to measure.
+	const struct
+	{
+		int64 Frames;
+		int64 Interval;
+		int64 WarmUp;
+	} Runs[] = {{20000, 1000, 2000}, {5000, 250, FSoakOptions::SettlingFrames}, {1000, 50, 999}, {19, 1, 18}, {1, 1, 0}};
+	for (const auto& Run : Runs)
+	{
+		SCOPED_TRACE(Run.Frames);
+		FSoakOptions Short;
+		Short.Frames = Run.Frames;
+		Short.ScaleToFrames(false, false);
+		EXPECT_EQ(Short.ReportInterval, Run.Interval);
+		EXPECT_EQ(Short.WarmUpFrames, Run.WarmUp);
+		EXPECT_TRUE(Short.FindProblems().IsEmpty());
+	}
+
+	FSoakOptions Given;
+	Given.Frames = 1000;
+	Given.ReportInterval = 7;
+	Given.WarmUpFrames = 3;
+	Given.ScaleToFrames(true, true);
+	EXPECT_EQ(Given.ReportInterval, 7);
+	EXPECT_EQ(Given.WarmUpFrames, 3);
+}
