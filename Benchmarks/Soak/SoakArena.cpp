@@ -251,10 +251,48 @@ void FSoakArena::Hit(AEnemy& Enemy)
 	IHitInterface::Execute_GetHit(&Enemy, Enemy.GetActorLocation() + Toward * 40.0, Hitter);
 }
 
+bool FSoakArena::Swing(AEnemy& Enemy)
+{
+	ATestCharacter* Hitter = Player.Get();
+	AWeapon* Sword = Hitter ? Hitter->EquippedWeapon : nullptr;
+	USceneComponent** BladeStart = Sword ? PropertyValue<USceneComponent*>(*Sword, TEXT("BoxTraceStart")) : nullptr;
+	USceneComponent** BladeEnd = Sword ? PropertyValue<USceneComponent*>(*Sword, TEXT("BoxTraceEnd")) : nullptr;
+	if (!BladeStart || !*BladeStart || !BladeEnd || !*BladeEnd)
+	{
+		return false;
+	}
+	// The victim steps onto the middle of the blade, and the attack window opens and closes as the
+	// montage's notifies do it: the box's overlap makes the weapon's trace, damage and hit calls.
+	Enemy.SetActorLocation(((*BladeStart)->GetComponentLocation() + (*BladeEnd)->GetComponentLocation()) * 0.5);
+	Hitter->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Hitter->SetWeaponCollisionEnabled(ECollisionEnabled::NoCollision);
+	return Enemy.IsDead();
+}
+
 void FSoakArena::Kill(AEnemy& Enemy)
 {
+	// A swing strikes whatever stands by the victim: an enemy it killed before its turn has dropped already,
+	// and those drops are tracked first, so that the count below is this enemy's.
+	TrackDrops();
+	const bool bDiedEarlier = Enemy.IsDead();
 	AWeapon* Weapon = Enemy.EquippedWeapon;
-	Hit(Enemy);
+	if (bDiedEarlier)
+	{
+		++Tally.EnemiesDeadBeforeTheirTurn;
+	}
+	else
+	{
+		// Every other kill is a swing of the player's sword; the calls finish one whose blade met others first.
+		const bool bBySwing = Tally.EnemiesKilled % 2 == 1 && Swing(Enemy);
+		if (bBySwing)
+		{
+			++Tally.EnemiesKilledBySwing;
+		}
+		else
+		{
+			Hit(Enemy);
+		}
+	}
 	if (!Enemy.IsDead())
 	{
 		AddProblem(TEXT("an enemy survived its killing hit"));
@@ -268,7 +306,7 @@ void FSoakArena::Kill(AEnemy& Enemy)
 	}
 	const int64 PickupsBefore = Tally.PickupsDropped;
 	TrackDrops();
-	const int64 Expected = Enemy.bIsHeavyTarget ? 2 : 1;
+	const int64 Expected = bDiedEarlier ? 0 : Enemy.bIsHeavyTarget ? 2 : 1;
 	if (Tally.PickupsDropped - PickupsBefore != Expected)
 	{
 		AddProblem(FString::Printf(TEXT("a dead enemy dropped %lld pickups, not %lld"), static_cast<long long>(Tally.PickupsDropped - PickupsBefore),

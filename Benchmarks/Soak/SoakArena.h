@@ -20,8 +20,9 @@ class UWorld;
 // enemies are spawned through the world a few at a time, possessed by their AI controllers: half round the
 // player, which they see and fight, half at their patrol points with their backs to it, where they patrol
 // on until they are hit and turn on it. Each is hit twice with the player's weapon as the cause (the
-// weapon's damage call, then its hit call) and dies of the second. Half of the pickups that they drop are
-// collected, the other half destroyed. The population stays the same however long it runs.
+// weapon's damage call, then its hit call) and dies of the second, which every other time is a swing of the
+// player's sword with the enemy on its blade. Half of the pickups that they drop are collected, the other
+// half destroyed. The population stays the same however long it runs.
 class FSoakArena
 {
 public:
@@ -77,6 +78,8 @@ private:
 	bool FindLevelActors(TArray<FString>& OutErrors);
 	void SpawnEnemy();
 	void Hit(AEnemy& Enemy);
+	// True when the player's sword killed the enemy.
+	bool Swing(AEnemy& Enemy);
 	void Kill(AEnemy& Enemy);
 	void TrackDrops();
 	void HandlePickup(const FPendingPickup& Pending);

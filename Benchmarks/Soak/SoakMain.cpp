@@ -90,6 +90,10 @@ namespace
 		}
 
 		PrintLine(Report.Summarise());
+		const FSoakTally& Tally = Arena->GetTally();
+		PrintLine(FString::Printf(TEXT("kills: %lld, %lld of them by a swing of the player's sword, %lld struck down before their turn\n"),
+			static_cast<long long>(Tally.EnemiesKilled), static_cast<long long>(Tally.EnemiesKilledBySwing),
+			static_cast<long long>(Tally.EnemiesDeadBeforeTheirTurn)));
 		PrintLine(FString::Printf(TEXT("event log: %s\n"), *Arena->DescribeEvents()));
 		for (const FString& Problem : Arena->GetProblems())
 		{

@@ -7,6 +7,10 @@ struct FSoakTally
 {
 	int64 EnemiesSpawned = 0;
 	int64 EnemiesKilled = 0;
+	// Of those, by a swing of the player's sword rather than its two calls made directly.
+	int64 EnemiesKilledBySwing = 0;
+	// Of those, struck down by a swing at another before their own killing blow.
+	int64 EnemiesDeadBeforeTheirTurn = 0;
 	// Removed by the life span that death sets.
 	int64 EnemiesGone = 0;
 	int64 PickupsDropped = 0;
