@@ -331,17 +331,20 @@ namespace
 				FContentObjectReader QueryReader(*Target, ConditionReader.PointerOf(TEXT("actor")), Errors);
 				const UClass* Class = ReadQueryFields(QueryReader, *Target, Context, OutCondition.Actors);
 				QueryReader.RejectUnknownFields();
+				FContentPropertyTest Test;
+				ReadPropertyTest(ConditionReader, Class, Test);
 				if (OutCondition.Actors.Where.IsSet())
 				{
 					Errors.Add(QueryReader.PointerOf(TEXT("where")), TEXT("the condition's property test is the actor's: give no 'where' here"));
 				}
-				else
-				{
-					ReadPropertyTest(ConditionReader, Class, OutCondition.Actors.Where);
-				}
+				OutCondition.Actors.Where = Test;
 			}
 		}
-		ConditionReader.RejectUnknownFields();
+		// A condition of no known kind has no known fields either: each would only repeat the error.
+		if (Kind != INDEX_NONE)
+		{
+			ConditionReader.RejectUnknownFields();
+		}
 	}
 
 	void ReadLook(FContentObjectReader& Reader, FContentInputEvent& Event)
@@ -404,6 +407,7 @@ namespace
 			const bool bUntil = Reader.Read(TEXT("until"), EPresence::Optional) != nullptr;
 			if (bSeconds == bUntil)
 			{
+				Reader.Read(TEXT("timeOut"), EPresence::Optional);
 				Reader.GetErrors().Add(Reader.GetPointer(), TEXT("a wait is for 'seconds' or 'until' a condition (with a 'timeOut'): one of the two"));
 			}
 			else if (bUntil)
@@ -441,6 +445,7 @@ namespace
 			if (Fields.HasField(TEXT("time")))
 			{
 				Reader.Read(TEXT("time"));
+				Reader.Read(TEXT("after"));
 				Errors.Add(Reader.GetPointer(), TEXT("an entry is at a 'time' from play start or 'after' the entry above, not both"));
 			}
 			else if (Reader.ReadNumber(TEXT("after"), Event.Time) && Event.Time < 0.0)
