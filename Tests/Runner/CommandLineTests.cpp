@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -132,4 +133,106 @@ TEST(RunnerCommandLine, TheDemoStrikesAndItsScriptJumpsTurnsAndWalksThePlayer)
 	EXPECT_EQ(Movement, (std::vector<std::string>{"Jump", "Land", "Start walking", "Stop"}));
 	// It faced +Y at the start; turned by the mouse, W walks it toward -X.
 	EXPECT_LT(StopX, WalkStartX - 100.0);
+}
+
+// A recording replays the play it was made of: the runner given only the recording plays the same level,
+// seed, rate and frames, and writes the same event log.
+TEST(RunnerCommandLine, ARecordedPlayReplaysToTheSameEventLog)
+{
+	const std::string Recording = OutputDir + "/Recorded.input.jsonl";
+	const std::string First = OutputDir + "/Recorded.jsonl";
+	const std::string Second = OutputDir + "/Replayed.jsonl";
+	for (const std::string& File : {Recording, First, Second})
+	{
+		std::remove(File.c_str());
+	}
+	const FRunnerRun Recorded = RunRunner("play --seed 7 --fps 50 --frames 160 --log '" + First + "' --record '" + Recording + "'");
+	ASSERT_EQ(Recorded.ExitCode, 0) << Recorded.Output;
+	EXPECT_NE(Recorded.Output.find("input recorded to " + Recording), std::string::npos) << Recorded.Output;
+	const std::string Input = ReadFile(Recording);
+	EXPECT_EQ(Input.rfind("{\"recording\":\"mossgrave input\",\"version\":1,\"level\":\"/Game/Maps/Arena.Arena\",\"seed\":7,\"fps\":50,\"frames\":160}\n", 0), 0u)
+		<< Input;
+
+	const FRunnerRun Replayed = RunRunner("play --replay '" + Recording + "' --log '" + Second + "'");
+	ASSERT_EQ(Replayed.ExitCode, 0) << Replayed.Output;
+	EXPECT_NE(Replayed.Output.find("played /Game/Maps/Arena.Arena: 160 frames at 50 fps, world time 3.200 s, seed 7"), std::string::npos) << Replayed.Output;
+	EXPECT_NE(Replayed.Output.find("input: replayed from " + Recording), std::string::npos) << Replayed.Output;
+	const std::string FirstLog = ReadFile(First);
+	EXPECT_NE(FirstLog.find("\"kind\":\"Movement\""), std::string::npos) << "the script's input moved the player\n" << FirstLog;
+	EXPECT_EQ(ReadFile(Second), FirstLog);
+}
+
+namespace
+{
+	struct FBadReplay
+	{
+		const char* Label;
+		// The recording's lines; none for no file at all.
+		std::optional<std::string> Text;
+		// More arguments of the play.
+		std::string Arguments;
+		// What the error says after "mossgrave play: --replay: FILE".
+		std::string Message;
+	};
+}
+
+TEST(RunnerCommandLine, ABadOrMismatchedRecordingIsAnErrorNamingItsLineAndField)
+{
+	const std::string Head = R"({"recording":"mossgrave input","version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":60,"frames":180})" "\n";
+	const auto HeaderWith = [](const std::string& Fields) { return "{\"recording\":\"mossgrave input\"," + Fields + "}\n"; };
+	const std::vector<FBadReplay> Cases = {
+		{"no such file", std::nullopt, "", ": the file cannot be read: No such file or directory"},
+		{"an empty file", "", "", ":1:: the file is empty"},
+		{"not JSON", "{\"recording\": mossgrave}\n", "", ":1:/recording: JSON syntax error at column 15"},
+		{"another format", R"({"recording":"tape","version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":60,"frames":180})", "",
+			":1:/recording: 'tape' is not a recording of this runner's ('mossgrave input')"},
+		{"a later version", HeaderWith(R"("version":2,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":60,"frames":180)"), "",
+			":1:/version: unsupported version 2: this runner reads version 1"},
+		{"no rate", HeaderWith(R"("version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"frames":180)"), "", ":1:: missing field 'fps'"},
+		{"a rate out of range", HeaderWith(R"("version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":0,"frames":180)"), "",
+			":1:/fps: 0 is out of range (1 to 1000)"},
+		{"frames out of order", Head + R"({"frame":10,"time":0.1,"key":"W","event":"pressed"})" "\n" R"({"frame":5,"time":0.05,"key":"W","event":"released"})", "",
+			":3:/frame: frame 5 comes before the line above's (10): lines are in frame order"},
+		{"a frame past the play", Head + R"({"frame":180,"time":3,"key":"W","event":"pressed"})", "",
+			":2:/frame: frame 180 is not one of the play's 180 frames (0 to 179)"},
+		{"an unknown key", Head + R"({"frame":1,"time":0,"key":"Q2","event":"pressed"})", "", ":2:/key: unknown key 'Q2'"},
+		{"a key and a note", Head + R"({"frame":1,"time":0,"key":"W","note":"hello","event":"pressed"})", "",
+			":2:: a line holds one of 'key', 'action' or 'note'"},
+		{"an axis event on a button", Head + R"({"frame":1,"time":0,"key":"W","event":"axis","value":{"X":1}})", "",
+			":2:/event: 'W' is a button: it is pressed or released"},
+		{"an axis without its value", Head + R"({"frame":1,"time":0,"key":"Mouse2D","event":"axis"})", "", ":2:: missing field 'value'"},
+		{"an unknown field", Head + R"({"frame":1,"time":0,"key":"W","event":"pressed","colour":"red"})", "", ":2:/colour: unknown field 'colour'"},
+		{"an empty line", Head + "\n" + R"({"frame":1,"time":0,"key":"W","event":"pressed"})", "", ":2:: an empty line: each line is one JSON object"},
+		{"an action that is not there", Head + R"({"frame":1,"time":0,"action":"/Game/Input/IA_Nope.IA_Nope","event":"pressed"})", "",
+			":2:/action: no input action '/Game/Input/IA_Nope.IA_Nope'"},
+		{"a rate other than the recording's", Head, "--fps 30", ":1:/fps: the recording played with --fps 60, and --fps 30 is asked for"},
+		{"a seed other than the recording's", Head, "--seed 2", ":1:/seed: the recording played with --seed 1, and --seed 2 is asked for"},
+		{"another level", HeaderWith(R"("version":1,"level":"/Game/Maps/Elsewhere.Elsewhere","seed":1,"fps":60,"frames":180)"), "/Game/Maps/Arena",
+			":1:/level: the recording played '/Game/Maps/Elsewhere.Elsewhere', and '/Game/Maps/Arena.Arena' is asked for"},
+	};
+	for (size_t Index = 0; Index < Cases.size(); ++Index)
+	{
+		const FBadReplay& Case = Cases[Index];
+		const std::string Filename = OutputDir + "/BadReplay" + std::to_string(Index) + ".jsonl";
+		std::remove(Filename.c_str());
+		if (Case.Text)
+		{
+			std::ofstream(Filename, std::ios::binary) << *Case.Text;
+		}
+		const FRunnerRun Run = RunRunner("play --replay '" + Filename + "' " + Case.Arguments);
+		EXPECT_EQ(Run.ExitCode, 2) << Case.Label << "\n" << Run.Output;
+		const std::string Expected = "mossgrave play: --replay: " + Filename + Case.Message;
+		EXPECT_NE(Run.Output.find(Expected), std::string::npos) << Case.Label << ": no '" << Expected << "' in\n" << Run.Output;
+		EXPECT_NE(Run.Output.find("nothing played"), std::string::npos) << Case.Label << "\n" << Run.Output;
+	}
+
+	const std::string Recording = OutputDir + "/Both.jsonl";
+	std::ofstream(Recording, std::ios::binary) << Head;
+	const FRunnerRun Same = RunRunner("play --replay '" + Recording + "' --record '" + Recording + "'");
+	EXPECT_EQ(Same.ExitCode, 2) << Same.Output;
+	EXPECT_NE(Same.Output.find("--record: '" + Recording + "' is the recording --replay reads"), std::string::npos) << Same.Output;
+	const FRunnerRun Unwritable = RunRunner("play --frames 1 --record /nonexistent-folder/play.input.jsonl");
+	EXPECT_EQ(Unwritable.ExitCode, 2) << Unwritable.Output;
+	EXPECT_NE(Unwritable.Output.find("--record: cannot write the recording to '/nonexistent-folder/play.input.jsonl': No such file or directory"), std::string::npos)
+		<< Unwritable.Output;
 }
