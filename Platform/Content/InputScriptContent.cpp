@@ -226,7 +226,8 @@ namespace
 			}
 			if (!bKnown)
 			{
-				Errors.Add(ValuePointer, FString::Printf(TEXT("no value %s in %s (values: %s)"), *Value->ToString(), *Enum->GetName(), *EnumNames(*Enum)));
+				const FString Asked = OutTest.bNumber ? Value->ToString() : FString::Printf(TEXT("'%s'"), *OutTest.Text);
+				Errors.Add(ValuePointer, FString::Printf(TEXT("no value %s in %s (values: %s)"), *Asked, *Enum->GetName(), *EnumNames(*Enum)));
 			}
 		}
 		else if (Numeric && !OutTest.bNumber)
@@ -275,8 +276,9 @@ namespace
 		if (Reader.ReadString(TEXT("class"), Text, EPresence::Optional) && By == 1)
 		{
 			OutQuery.By = FContentActorQuery::EBy::Class;
-			Class = Context.ResolveActorClass(Text, Reader.PointerOf(TEXT("class")));
-			OutQuery.Class = const_cast<UClass*>(Class);
+			UClass* Resolved = Context.ResolveActorClass(Text, Reader.PointerOf(TEXT("class")));
+			OutQuery.Class = Resolved;
+			Class = Resolved;
 		}
 		if (Reader.ReadString(TEXT("tag"), Text, EPresence::Optional) && By == 2)
 		{
