@@ -133,12 +133,18 @@ namespace
 		return true;
 	}
 
+	FString ShortEnumName(const FString& FullName)
+	{
+		FString Short;
+		return FullName.Split(TEXT("::"), nullptr, &Short) ? Short : FullName;
+	}
+
 	FString EnumNames(const UEnum& Enum)
 	{
 		TArray<FString> Names;
 		for (int32 Index = 0; Index < Enum.NumEnums(); ++Index)
 		{
-			Names.Add(Enum.GetNameByIndex(Index).ToString());
+			Names.Add(ShortEnumName(Enum.GetNameByIndex(Index).ToString()));
 		}
 		return FString::Join(Names, TEXT(", "));
 	}
@@ -219,10 +225,13 @@ namespace
 		const UEnum* Enum = EnumProperty ? EnumProperty->GetEnum() : Numeric ? Numeric->GetIntPropertyEnum() : nullptr;
 		if (Enum)
 		{
+			// Named as content names enum values ("Broken"); compared as the property exports them ("EState::Broken").
 			bool bKnown = false;
-			for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
+			for (int32 Index = 0; Index < Enum->NumEnums() && !OutTest.bNumber && !bKnown; ++Index)
 			{
-				bKnown |= !OutTest.bNumber && Enum->GetNameByIndex(Index).ToString().Equals(OutTest.Text, ESearchCase::CaseSensitive);
+				const FString FullName = Enum->GetNameByIndex(Index).ToString();
+				bKnown = FullName.Equals(OutTest.Text, ESearchCase::CaseSensitive) || ShortEnumName(FullName).Equals(OutTest.Text, ESearchCase::CaseSensitive);
+				OutTest.Text = bKnown ? FullName : OutTest.Text;
 			}
 			if (!bKnown)
 			{

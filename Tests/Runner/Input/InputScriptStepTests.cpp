@@ -91,10 +91,10 @@ TEST(InputScriptSteps, RepeatsAndWaitsFollowTheirConditionsInSecondsAtAnyFrameRa
 		EXPECT_FALSE(Played.bDummyLeft);
 		EXPECT_EQ(Played.PostHits, 5);
 
-		const TArray<FString> Failures{TEXT("/inputScript/5: wait until an actor tagged 'Post' is gone timed out after 0.5 s"),
-			TEXT("/inputScript/6: repeat SpaceBar while 'Post' exists timed out after 0.3 s")};
+		const TArray<FString> Failures{TEXT("/inputScript/6: wait until an actor tagged 'Post' is gone timed out after 0.5 s"),
+			TEXT("/inputScript/7: repeat SpaceBar while 'Post' exists timed out after 0.3 s")};
 		EXPECT_EQ(Played.Summary.ScriptFailures, Failures);
-		EXPECT_EQ(Played.Summary.ScriptPending, FString(TEXT("wait until a ScriptTarget exists (/inputScript/7)")));
+		EXPECT_EQ(Played.Summary.ScriptPending, FString(TEXT("wait until a ScriptTarget exists (/inputScript/8)")));
 		EXPECT_NE(Played.Summary.ToString().Find(TEXT("input script: did not finish: 2 steps failed")), INDEX_NONE) << TCHAR_TO_UTF8(*Played.Summary.ToString());
 		for (const FString& Failure : Failures)
 		{
@@ -160,6 +160,8 @@ TEST(InputScriptSteps, EachBadFieldOfAStepIsAnErrorAtItsPointer)
 			TEXT("/inputScript/0/until/equals"), TEXT("'Hits' (IntProperty) is a number: it compares with a number")},
 		{R"({"step": "wait", "until": {"actor": {"name": "Dummy"}, "property": "bStruck", "atMost": 1}, "timeOut": 1})",
 			TEXT("/inputScript/0/until/atMost"), TEXT("'bStruck' (BoolProperty) is not a number: it compares with 'equals' or 'notEquals'")},
+		{R"({"step": "wait", "until": {"actor": {"name": "Dummy"}, "property": "State", "equals": "Shattered"}, "timeOut": 1})",
+			TEXT("/inputScript/0/until/equals"), TEXT("no value 'Shattered' in EScriptTargetState (values: Standing, Broken)")},
 		{R"({"step": "wait", "until": {"actor": {"name": "Dummy"}, "property": "Hits.Count", "atMost": 1}, "timeOut": 1})",
 			TEXT("/inputScript/0/until/property"), TEXT("'Hits' (IntProperty) is not an object property")},
 		{R"({"step": "wait", "until": {"actor": {"name": "Dummy", "where": {"property": "Hits", "atLeast": 1}}, "property": "Hits", "atLeast": 1}, "timeOut": 1})",

@@ -13,6 +13,7 @@ void AScriptTarget::TakeHit()
 	bStruck = true;
 	if (HitsToBreak > 0 && Hits >= HitsToBreak)
 	{
+		State = EScriptTargetState::Broken;
 		Destroy();
 	}
 }
