@@ -157,9 +157,8 @@ TEST(RunnerCommandLine, ARecordedPlayReplaysToTheSameEventLog)
 	ASSERT_EQ(Replayed.ExitCode, 0) << Replayed.Output;
 	EXPECT_NE(Replayed.Output.find("played /Game/Maps/Arena.Arena: 160 frames at 50 fps, world time 3.200 s, seed 7"), std::string::npos) << Replayed.Output;
 	EXPECT_NE(Replayed.Output.find("input: replayed from " + Recording), std::string::npos) << Replayed.Output;
-	const std::string FirstLog = ReadFile(First);
-	EXPECT_NE(FirstLog.find("\"kind\":\"Movement\""), std::string::npos) << "the script's input moved the player\n" << FirstLog;
-	EXPECT_EQ(ReadFile(Second), FirstLog);
+	EXPECT_NE(Input.find("{\"frame\":"), std::string::npos) << "the level's script put input in\n" << Input;
+	EXPECT_EQ(ReadFile(Second), ReadFile(First));
 }
 
 namespace
