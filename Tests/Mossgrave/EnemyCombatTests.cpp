@@ -75,6 +75,15 @@ TEST(EnemyCombat, ChasesASeenPlayerAttacksInReachAndPatrolsAgainOnceThePlayerIsG
 	EXPECT_EQ(Plays[2], TEXT("End AM_EnemyAttack interrupted"));
 	EXPECT_EQ(Plays[3], TEXT("Play AM_EnemyAttack rate 1.0"));
 	EXPECT_EQ(Plays[4], TEXT("Section AM_EnemyAttack Attack2"));
+	TArray<uint64> Frames;
+	for (const FGameEventRecord& Record : Level.World.GetEvents().GetRecordsOfCategory(FName(TEXT("Montage"))))
+	{
+		if (Record.Source == Enemy->GetPathName())
+		{
+			Frames.AddUnique(Record.Frame);
+		}
+	}
+	EXPECT_EQ(Frames.Num(), 1) << "both plays in one frame";
 
 	// The montage's AttackEnd leads to the next decision at once: the player is still in reach.
 	ASSERT_TRUE(Level.StepUntil(1.0, [&] { return State(Enemy) != EEnemyState::EES_Engaged; }));
