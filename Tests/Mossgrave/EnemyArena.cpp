@@ -91,6 +91,15 @@ namespace EnemyTest
 		Character->ProcessEvent(Found, Parms.GetData());
 	}
 
+	void CallSetHealt100(AEnemy* Enemy, float Input)
+	{
+		UFunction* Found = FunctionOf(Enemy, TEXT("SetHealt100"));
+		TArray<uint8> Parms;
+		Parms.SetNumZeroed(static_cast<int32>(Found->GetParmsSize()));
+		*Found->FindPropertyByName(FName(TEXT("input")))->ContainerPtrToValuePtr<float>(Parms.GetData()) = Input;
+		Enemy->ProcessEvent(Found, Parms.GetData());
+	}
+
 	void CallPawnSeen(AEnemy* Enemy, APawn* Pawn)
 	{
 		UFunction* Found = FunctionOf(Enemy, TEXT("PawnSeen"));

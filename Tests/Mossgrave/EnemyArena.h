@@ -39,6 +39,8 @@ namespace EnemyTest
 	void Call(UObject* Object, const TCHAR* Function);
 	// Calls the reflected weapon switch, as content and montage notifies do.
 	void CallWeaponSwitch(ABaseCharacter* Character, ECollisionEnabled::Type CollisionType);
+	// Calls content's health setter.
+	void CallSetHealt100(AEnemy* Enemy, float Input);
 	// Calls the reflected sight callback with the pawn.
 	void CallPawnSeen(AEnemy* Enemy, APawn* Pawn);
 

@@ -133,6 +133,31 @@ TEST(EnemyDamage, NearDeathMeansOneMoreHitOfTheDamageTakesTheRest)
 	}
 }
 
+TEST(EnemyDamage, ContentSetsTheHealthWithinItsRangeAndOnlyWithTheBar)
+{
+	const struct
+	{
+		float Input;
+		float Health;
+	} Cases[] = {{40.f, 40.f}, {250.f, 100.f}, {-5.f, 0.f}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Input);
+		FEnemyDuel Duel;
+		Duel.BeginPlay();
+		CallSetHealt100(Duel.Enemy, Case.Input);
+		EXPECT_EQ(Health(Duel.Enemy), Case.Health);
+		EXPECT_FLOAT_EQ(BarFill(Duel.Enemy), Case.Health / 100.f);
+		Duel.World.Step(1);
+		EXPECT_FALSE(Duel.Enemy->IsDead()) << "only a hit kills";
+
+		// Without its bar it changes nothing, not even the health.
+		Duel.Enemy->HealthBarWidget = nullptr;
+		CallSetHealt100(Duel.Enemy, 70.f);
+		EXPECT_EQ(Health(Duel.Enemy), Case.Health);
+	}
+}
+
 TEST(EnemyDamage, WhileItShouldNotGetHitASwordOnlyLowersItsHealthAndNeverKills)
 {
 	FEnemyDuel Duel;
