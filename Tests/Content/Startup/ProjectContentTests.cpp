@@ -18,7 +18,9 @@
 #include "HUD/HUDOverlay.h"
 #include "HUD/HealthBar.h"
 #include "InputMappingContext.h"
+#include "Interfaces/HitInterface.h"
 #include "Items/Pickups.h"
+#include "Kismet/GameplayStatics.h"
 #include "Items/Weapon.h"
 #include "AIController.h"
 #include "Enemy/Enemy.h"
@@ -230,6 +232,68 @@ TEST(ProjectContent, TheArenasEnemiesArePossessedArmedAndGivenTheirPatrolPoints)
 		EXPECT_EQ(MemberOf<TArray<AActor*>>(*Enemy, TEXT("PatrolTargets")), (TArray<AActor*>{const_cast<AActor*>(OtherPoint), const_cast<AActor*>(PatrolTarget)}));
 		EXPECT_EQ(Enemy->bIsHeavyTarget, Case.bHeavy);
 		EXPECT_EQ(Enemy->bIsInvinsable, Case.bInvinsable);
+	}
+}
+
+// The enemies' montages have the sections their code plays: a hit from each side plays its reaction with the
+// hit sound and shows the health bar, and the killing hit plays a death section and drops the enemy's
+// pickup, twice for the heavy one.
+TEST(ProjectContent, TheArenasEnemiesReactToHitsFromEachSideAndDieWithTheirDrops)
+{
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
+	ASSERT_NE(Level, nullptr);
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	World.Step(1);
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	APawn* Player = Controller->GetPawn();
+
+	for (const auto& [Name, ExpectedDrops] : {std::pair{TEXT("Enemy_Yard"), 1}, std::pair{TEXT("Enemy_Behind"), 2}, std::pair{TEXT("Enemy_South"), 1}})
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Name));
+		AEnemy* Enemy = Cast<AEnemy>(FindPlaced(World, Name));
+		ASSERT_NE(Enemy, nullptr);
+		const FString Path = Enemy->GetPathName();
+		const auto TextsOf = [&World, &Path](const TCHAR* Category, const TCHAR* Prefix) {
+			TArray<FString> Texts;
+			for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(Category)))
+			{
+				if (Record.Source == Path && Record.Text.StartsWith(Prefix))
+				{
+					Texts.Add(Record.Text);
+				}
+			}
+			return Texts;
+		};
+		const FVector Location = Enemy->GetActorLocation();
+		const FVector Forward = Enemy->GetActorForwardVector();
+		const FVector Right = Enemy->GetActorRightVector();
+		for (const FVector& Side : {Forward, -Forward, -Right, Right})
+		{
+			UGameplayStatics::ApplyDamage(Enemy, 1.f, Controller, Player, nullptr);
+			IHitInterface::Execute_GetHit(Enemy, Location + Side * 50.0, Player);
+		}
+		EXPECT_EQ(TextsOf(TEXT("Montage"), TEXT("Section AM_EnemyHitReact")),
+			(TArray<FString>{TEXT("Section AM_EnemyHitReact FromFront"), TEXT("Section AM_EnemyHitReact FromBack"),
+				TEXT("Section AM_EnemyHitReact FromLeft"), TEXT("Section AM_EnemyHitReact FromRight")}));
+		EXPECT_EQ(TextsOf(TEXT("Sound"), TEXT("S_EnemyHurt")).Num(), 4);
+		EXPECT_EQ(TextsOf(TEXT("Visibility"), TEXT("Show HealthBar")).Num(), 1) << "shown at the first hit, changes only";
+
+		UGameplayStatics::ApplyDamage(Enemy, 1000.f, Controller, Player, nullptr);
+		IHitInterface::Execute_GetHit(Enemy, Location + Forward * 50.0, Player);
+		EXPECT_TRUE(Enemy->IsDead());
+		const TArray<FString> Death = TextsOf(TEXT("Montage"), TEXT("Section AM_EnemyDeath"));
+		ASSERT_EQ(Death.Num(), 1);
+		EXPECT_TRUE(Death[0] == TEXT("Section AM_EnemyDeath Death1") || Death[0] == TEXT("Section AM_EnemyDeath Death2")) << *Death[0];
+		int32 Drops = 0;
+		for (AActor* Actor : World->GetActors())
+		{
+			const FVector Offset = Actor->GetActorLocation() - Location;
+			Drops += Actor->IsA(APickups::StaticClass()) && FMath::IsNearlyEqual(Offset.Z, -110.0) && FVector(Offset.X, Offset.Y, 0.0).Size() <= 50.0 ? 1 : 0;
+		}
+		EXPECT_EQ(Drops, ExpectedDrops);
 	}
 }
 
