@@ -167,8 +167,12 @@ TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikes
 	const auto Attacks = std::count_if(Yard.begin(), Yard.end(), [](const std::string& Text) { return Text.find("Section AM_EnemyAttack Attack") == 0; });
 	EXPECT_GE(Attacks, 4) << "two plays for each attack, the second at a section of its list";
 
+	// The heavy one faces the player across the north wall on its way to its second point.
 	const std::vector<std::string>& Behind = Enemies["Enemy_Behind"];
-	EXPECT_EQ(Behind, (std::vector<std::string>{"Move to Patrol_Behind_B", "Move Success", "Move to Patrol_Behind_A"})) << "the wall hides the player";
+	ASSERT_GE(Behind.size(), 3u);
+	EXPECT_EQ(std::vector<std::string>(Behind.begin(), Behind.begin() + 3),
+		(std::vector<std::string>{"Move to Patrol_Behind_B", "Move Success", "Move to Patrol_Behind_A"}));
+	EXPECT_TRUE(std::none_of(Behind.begin(), Behind.end(), [](const std::string& Text) { return Text.find("See ") == 0; })) << "the wall hides the player";
 	const std::vector<std::string>& South = Enemies["Enemy_South"];
 	ASSERT_GE(South.size(), 3u);
 	EXPECT_EQ(std::vector<std::string>(South.begin(), South.begin() + 3),

@@ -200,12 +200,15 @@ TEST(ProjectContent, TheArenasEnemiesArePossessedArmedAndGivenTheirPatrolPoints)
 		const TCHAR* OtherPoint;
 		bool bHeavy;
 		bool bInvinsable;
+		bool bBehindTheWall;
 	};
 	const FEnemyCase Cases[] = {
-		{TEXT("Enemy_Yard"), TEXT("Patrol_Yard_B"), TEXT("Patrol_Yard_A"), false, false},
-		{TEXT("Enemy_Behind"), TEXT("Patrol_Behind_B"), TEXT("Patrol_Behind_A"), true, false},
-		{TEXT("Enemy_South"), TEXT("Patrol_South_B"), TEXT("Patrol_South_A"), false, true},
+		{TEXT("Enemy_Yard"), TEXT("Patrol_Yard_B"), TEXT("Patrol_Yard_A"), false, false, false},
+		{TEXT("Enemy_Behind"), TEXT("Patrol_Behind_B"), TEXT("Patrol_Behind_A"), true, false, true},
+		{TEXT("Enemy_South"), TEXT("Patrol_South_B"), TEXT("Patrol_South_A"), false, true, false},
 	};
+	const APawn* Player = World->GetFirstPlayerController()->GetPawn();
+	ASSERT_NE(Player, nullptr);
 	for (const FEnemyCase& Case : Cases)
 	{
 		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Name));
@@ -214,6 +217,7 @@ TEST(ProjectContent, TheArenasEnemiesArePossessedArmedAndGivenTheirPatrolPoints)
 		const AAIController* Controller = Cast<AAIController>(Enemy->GetController());
 		ASSERT_NE(Controller, nullptr);
 		EXPECT_EQ(Controller->GetClass()->GetPathName(), FString(TEXT("/Game/Enemies/Blueprints/BP_EnemyController.BP_EnemyController_C")));
+		EXPECT_EQ(Controller->LineOfSightTo(Player), !Case.bBehindTheWall);
 		EXPECT_TRUE(Enemy->ActorHasTag(FName(TEXT("Enemy"))));
 
 		const AWeapon* Weapon = Enemy->EquippedWeapon;
