@@ -1,11 +1,13 @@
 // The built runner as a user runs it: what it prints and its exit code.
 #include "RunnerProcess.h"
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -122,8 +124,10 @@ TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikes
 	int HitEffects = 0;
 	double WalkStartX = 0.0;
 	double StopX = 0.0;
-	// What each enemy does, in order: its moves and sights, and the attack sections it plays.
+	// What each enemy does, in order: its moves, sights and the attack sections it plays; and the yard's
+	// attack sections with their frames.
 	std::map<std::string, std::vector<std::string>> Enemies;
+	std::vector<std::pair<int64_t, std::string>> YardAttacks;
 	std::istringstream Lines(ReadFile(Log));
 	for (std::string Line; std::getline(Lines, Line);)
 	{
@@ -142,9 +146,14 @@ TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikes
 			Struck.push_back(Name + " " + Text);
 		}
 		HitEffects += Kind == "Particles" && Name.find("BP_Sword_C") == 0 ? 1 : 0;
-		if (Name.find("Enemy_") == 0 && (Kind == "AI" || (Kind == "Montage" && Text.find("Section AM_EnemyAttack") == 0)))
+		const bool bAttackSection = Kind == "Montage" && Text.find("Section AM_EnemyAttack ") == 0;
+		if (Name.find("Enemy_") == 0 && (Kind == "AI" || bAttackSection))
 		{
 			Enemies[Name].push_back(Text);
+		}
+		if (Name == "Enemy_Yard" && bAttackSection)
+		{
+			YardAttacks.emplace_back(Record.at("frame"), Text.substr(Text.rfind(' ') + 1));
 		}
 	}
 	ASSERT_GE(Struck.size(), 3u);
@@ -164,8 +173,15 @@ TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikes
 	EXPECT_EQ(std::vector<std::string>(Yard.begin(), Yard.begin() + 4),
 		(std::vector<std::string>{"Move to Patrol_Yard_B", "See BP_BackviewCharacter_C_0", "Move Aborted", "Move to BP_BackviewCharacter_C_0"}))
 		<< "the sight ends the patrol and the chase begins";
-	const auto Attacks = std::count_if(Yard.begin(), Yard.end(), [](const std::string& Text) { return Text.find("Section AM_EnemyAttack Attack") == 0; });
-	EXPECT_GE(Attacks, 4) << "two plays for each attack, the second at a section of its list";
+	// Each attack plays twice in one frame: "Attack1" or "Attack3", then a section of the Blueprint's list.
+	ASSERT_GE(YardAttacks.size(), 4u);
+	ASSERT_EQ(YardAttacks.size() % 2, 0u);
+	for (size_t Index = 0; Index < YardAttacks.size(); Index += 2)
+	{
+		EXPECT_EQ(YardAttacks[Index].first, YardAttacks[Index + 1].first);
+		EXPECT_TRUE(YardAttacks[Index].second == "Attack1" || YardAttacks[Index].second == "Attack3") << YardAttacks[Index].second;
+		EXPECT_TRUE(YardAttacks[Index + 1].second == "Attack1" || YardAttacks[Index + 1].second == "Attack2") << YardAttacks[Index + 1].second;
+	}
 
 	// The heavy one faces the player across the north wall on its way to its second point.
 	const std::vector<std::string>& Behind = Enemies["Enemy_Behind"];
