@@ -6,7 +6,7 @@
 struct FPlayOptions
 {
 	static constexpr int64 DefaultSeed = 1;
-	static constexpr int64 DefaultFrames = 180;
+	static constexpr int64 DefaultFrames = 600;
 	static constexpr int64 DefaultFramesPerSecond = 60;
 
 	// The folder with Content/ and Config/.

@@ -1,10 +1,14 @@
 // The built runner as a user runs it: what it prints and its exit code.
 #include "RunnerProcess.h"
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -79,9 +83,14 @@ TEST(RunnerCommandLine, PlaysTheDefaultMapAndSummarisesIt)
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
 	EXPECT_NE(Run.Output.find("played /Game/Maps/Arena.Arena: 30 frames at 30 fps, world time 1.000 s, seed 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("player pawn: /Game/Backview/Blueprints/BP_BackviewCharacter.BP_BackviewCharacter_C"), std::string::npos) << Run.Output;
-	// The placed sparring partner is possessed by an AI controller; the player's pawn is not.
-	EXPECT_NE(Run.Output.find("actors (19): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1"), std::string::npos) << Run.Output;
-	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 3"), std::string::npos) << Run.Output;
+	// The placed sparring partner is possessed by an AI controller and each enemy by the enemy controller
+	// Blueprint; the player's pawn is not. Each enemy carries a cleaver.
+	EXPECT_NE(Run.Output.find("actors (39): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1, BP_Cleaver_C 3, "
+							  "BP_EnemyController_C 3, BP_EnemyHeavy_C 1, BP_EnemyInvinsable_C 1, BP_Enemy_C 1"),
+		std::string::npos)
+		<< Run.Output;
+	EXPECT_NE(Run.Output.find("BP_PatrolPoint_C 6"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 3, NavMeshBoundsVolume 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("frame 30/30"), std::string::npos) << "the last progress line\n" << Run.Output;
 }
 
@@ -101,38 +110,90 @@ TEST(RunnerCommandLine, OneLevelAndSeedWriteTheSameLogEveryTime)
 }
 
 // The demo as the README's first command plays it: the opening swing strikes, its sword's hit effects play,
-// and the input script makes the player jump, turn and walk.
-TEST(RunnerCommandLine, TheDemoStrikesAndItsScriptJumpsTurnsAndWalksThePlayer)
+// and the input script makes the player jump, turn and walk. The enemies patrol; the one in the yard sees
+// the player, chases it and strikes it with attacks from its montage, while the one behind the wall never
+// sees it and walks on from one patrol point to the other.
+TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikesThePlayer)
 {
 	const std::string Log = OutputDir + "/Demo.jsonl";
 	std::remove(Log.c_str());
 	const FRunnerRun Run = RunRunner("play --log '" + Log + "'");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("600 frames at 60 fps, world time 10.000 s"), std::string::npos) << Run.Output;
 	std::vector<std::string> Movement;
-	int Damage = 0;
+	std::vector<std::string> Struck;
 	int HitEffects = 0;
 	double WalkStartX = 0.0;
 	double StopX = 0.0;
+	// What each enemy does, in order: its moves, sights and the attack sections it plays; and the yard's
+	// attack sections with their frames.
+	std::map<std::string, std::vector<std::string>> Enemies;
+	std::vector<std::pair<int64_t, std::string>> YardAttacks;
 	std::istringstream Lines(ReadFile(Log));
 	for (std::string Line; std::getline(Lines, Line);)
 	{
 		const nlohmann::json Record = nlohmann::json::parse(Line);
 		const std::string Kind = Record.at("kind");
-		const std::string Actor = Record.at("actor");
-		if (Kind == "Movement" && Actor.find("BP_BackviewCharacter_C") != std::string::npos)
+		const std::string Actor = Record.at("actor").is_null() ? std::string() : std::string(Record.at("actor"));
+		const std::string Name = Actor.substr(Actor.rfind(':') + 1);
+		const std::string Text = Record.at("values").at("text");
+		if (Kind == "Movement" && Name == "BP_BackviewCharacter_C_0")
 		{
-			const std::string Text = Record.at("values").at("text");
 			Movement.push_back(Text);
 			(Text == "Start walking" ? WalkStartX : StopX) = Record.at("values").at("location").at("X");
 		}
-		Damage += Kind == "Damage" ? 1 : 0;
-		HitEffects += Kind == "Particles" && Actor.find("BP_Sword_C") != std::string::npos ? 1 : 0;
+		if (Kind == "Damage")
+		{
+			Struck.push_back(Name + " " + Text);
+		}
+		HitEffects += Kind == "Particles" && Name.find("BP_Sword_C") == 0 ? 1 : 0;
+		const bool bAttackSection = Kind == "Montage" && Text.find("Section AM_EnemyAttack ") == 0;
+		if (Name.find("Enemy_") == 0 && (Kind == "AI" || bAttackSection))
+		{
+			Enemies[Name].push_back(Text);
+		}
+		if (Name == "Enemy_Yard" && bAttackSection)
+		{
+			YardAttacks.emplace_back(Record.at("frame"), Text.substr(Text.rfind(' ') + 1));
+		}
 	}
-	EXPECT_EQ(Damage, 2) << "the crate and the sparring partner";
+	ASSERT_GE(Struck.size(), 3u);
+	EXPECT_EQ(Struck[0], "Crate 25.0 from BP_Sword_C_0");
+	EXPECT_EQ(Struck[1], "Sparring 25.0 from BP_Sword_C_0");
+	for (size_t Index = 2; Index < Struck.size(); ++Index)
+	{
+		EXPECT_EQ(Struck[Index], "BP_BackviewCharacter_C_0 25.0 from BP_Cleaver_C_0") << "only the yard's enemy strikes after the opening swing";
+	}
 	EXPECT_EQ(HitEffects, 2) << "the sword's field event at each strike";
 	EXPECT_EQ(Movement, (std::vector<std::string>{"Jump", "Land", "Start walking", "Stop"}));
 	// It faced +Y at the start; turned by the mouse, W walks it toward -X.
 	EXPECT_LT(StopX, WalkStartX - 100.0);
+
+	const std::vector<std::string>& Yard = Enemies["Enemy_Yard"];
+	ASSERT_GE(Yard.size(), 5u);
+	EXPECT_EQ(std::vector<std::string>(Yard.begin(), Yard.begin() + 4),
+		(std::vector<std::string>{"Move to Patrol_Yard_B", "See BP_BackviewCharacter_C_0", "Move Aborted", "Move to BP_BackviewCharacter_C_0"}))
+		<< "the sight ends the patrol and the chase begins";
+	// Each attack plays twice in one frame: "Attack1" or "Attack3", then a section of the Blueprint's list.
+	ASSERT_GE(YardAttacks.size(), 4u);
+	ASSERT_EQ(YardAttacks.size() % 2, 0u);
+	for (size_t Index = 0; Index < YardAttacks.size(); Index += 2)
+	{
+		EXPECT_EQ(YardAttacks[Index].first, YardAttacks[Index + 1].first);
+		EXPECT_TRUE(YardAttacks[Index].second == "Attack1" || YardAttacks[Index].second == "Attack3") << YardAttacks[Index].second;
+		EXPECT_TRUE(YardAttacks[Index + 1].second == "Attack1" || YardAttacks[Index + 1].second == "Attack2") << YardAttacks[Index + 1].second;
+	}
+
+	// The heavy one faces the player across the north wall on its way to its second point.
+	const std::vector<std::string>& Behind = Enemies["Enemy_Behind"];
+	ASSERT_GE(Behind.size(), 3u);
+	EXPECT_EQ(std::vector<std::string>(Behind.begin(), Behind.begin() + 3),
+		(std::vector<std::string>{"Move to Patrol_Behind_B", "Move Success", "Move to Patrol_Behind_A"}));
+	EXPECT_TRUE(std::none_of(Behind.begin(), Behind.end(), [](const std::string& Text) { return Text.find("See ") == 0; })) << "the wall hides the player";
+	const std::vector<std::string>& South = Enemies["Enemy_South"];
+	ASSERT_GE(South.size(), 3u);
+	EXPECT_EQ(std::vector<std::string>(South.begin(), South.begin() + 3),
+		(std::vector<std::string>{"Move to Patrol_South_B", "Move Success", "Move to Patrol_South_A"}));
 }
 
 // A recording replays the play it was made of: the runner given only the recording plays the same level,
