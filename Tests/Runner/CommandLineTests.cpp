@@ -78,8 +78,9 @@ TEST(RunnerCommandLine, PlaysTheDefaultMapAndSummarisesIt)
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
 	EXPECT_NE(Run.Output.find("played /Game/Maps/Arena.Arena: 30 frames at 30 fps, world time 1.000 s, seed 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("player pawn: /Game/Backview/Blueprints/BP_BackviewCharacter.BP_BackviewCharacter_C"), std::string::npos) << Run.Output;
-	// The placed sparring partner is possessed by an AI controller; the player's pawn is not.
-	EXPECT_NE(Run.Output.find("actors (19): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1"), std::string::npos) << Run.Output;
+	// The placed sparring partner is possessed by an AI controller; the player's pawn is not. The crate's drop
+	// has been collected by the player standing under it.
+	EXPECT_NE(Run.Output.find("actors (18): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 3"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("frame 30/30"), std::string::npos) << "the last progress line\n" << Run.Output;
 }

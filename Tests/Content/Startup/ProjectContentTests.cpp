@@ -109,7 +109,7 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 }
 
 // The player's opening swing (its BeginPlay graph plays the attack montage, whose notifies switch the sword's
-// box) strikes the crate and the sparring partner standing along the blade; the crate drops one pickup.
+// box) strikes the crate and the sparring partner standing along the blade; the crate drops one pickup, on the player.
 TEST(ProjectContent, TheArenasOpeningSwingStrikesBothTargetsAndTheCrateDropsOnce)
 {
 	TArray<FContentError> Errors;
@@ -142,16 +142,22 @@ TEST(ProjectContent, TheArenasOpeningSwingStrikesBothTargetsAndTheCrateDropsOnce
 		Struck.Add(Record.Source);
 	}
 	EXPECT_EQ(Struck, (TArray<FString>{Crate->GetPathName(), Sparring->GetPathName()})) << "each once, in the first window";
-	int32 Drops = 0;
-	for (AActor* Actor : World->GetActors())
+	TArray<FString> Drops;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Spawn"))))
 	{
-		if (Actor->IsA(APickups::StaticClass()) && Actor->GetActorLocation().Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
+		if (Record.Text.StartsWith(TEXT("BP_Pickup_")) && Record.Location.Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
 		{
-			++Drops;
-			EXPECT_EQ(Actor->GetActorRotation(), Crate->GetActorRotation());
+			Drops.Add(Record.Source);
 		}
 	}
-	EXPECT_EQ(Drops, 1);
+	ASSERT_EQ(Drops.Num(), 1);
+	// It lands within reach of the player, who collects it at once.
+	TArray<FString> Destroyed;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Destroy"))))
+	{
+		Destroyed.Add(Record.Source);
+	}
+	EXPECT_EQ(Destroyed, TArray<FString>{Drops[0]});
 }
 
 TEST(ProjectContent, TheHUDsLayoutsHaveAWidgetForEveryMemberOfTheirClasses)
