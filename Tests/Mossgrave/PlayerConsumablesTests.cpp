@@ -406,6 +406,7 @@ TEST(PlayerConsumables, RumSwapsInTheRumSwordAndItsEndPutsBackTheSwordOfTheLevel
 		EXPECT_TRUE(HeldAtTheSocket(*Drinker.Player, Rum));
 		EXPECT_EQ(Spawned(Drinker), TArray<FString>{TEXT("Spawn BP_RumSword_C")});
 		EXPECT_EQ(Starting->GetRootComponent(), nullptr) << "the sword it held is unequipped";
+		EXPECT_TRUE(Starting->IsActorBeingDestroyed()) << "and goes";
 		EXPECT_EQ(Drinker.Player->PickupState, EPickupState::EPS_RUM);
 
 		Drinker.Mark();
@@ -416,6 +417,13 @@ TEST(PlayerConsumables, RumSwapsInTheRumSwordAndItsEndPutsBackTheSwordOfTheLevel
 		EXPECT_TRUE(HeldAtTheSocket(*Drinker.Player, Normal));
 		EXPECT_EQ(Spawned(Drinker), TArray<FString>{FString::Printf(TEXT("Spawn %s_C"), Case.Normal)});
 		EXPECT_EQ(Rum->GetRootComponent(), nullptr);
+		EXPECT_TRUE(Rum->IsActorBeingDestroyed());
+		int32 Weapons = 0;
+		for (const AActor* Actor : Drinker.Play.World->GetActors())
+		{
+			Weapons += Actor && Actor->IsA<AWeapon>() && !Actor->IsActorBeingDestroyed() ? 1 : 0;
+		}
+		EXPECT_EQ(Weapons, 1) << "only the sword in hand is left";
 		EXPECT_EQ(Drinker.Player->PickupState, EPickupState::EPS_None);
 	}
 }

@@ -9,6 +9,9 @@ AWeapon* FWeaponSwap::Swap(ACharacter& Wielder, AWeapon* Equipped, const TArray<
 	if (Equipped)
 	{
 		Equipped->Unequip();
+		// Nothing holds it any more: left in the world it would go on ticking, and a box left on would go
+		// on striking where it was dropped.
+		Equipped->Destroy();
 	}
 	UWorld* World = Wielder.GetWorld();
 	if (!World || !WeaponClasses.IsValidIndex(Index))
