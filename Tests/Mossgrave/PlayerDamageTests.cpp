@@ -60,8 +60,8 @@ TEST(PlayerDamage, BeerCutsWeaponHitsByItsRateAndBombsAndSplashesByAFixedHalf)
 		Drinker.Strike(*Wielder, SwingToX);
 		const float AfterHit = 100.f - Case.Hit;
 		EXPECT_EQ(Health(Drinker), AfterHit);
-		EXPECT_EQ(Drinker.Records({NAME_Event}).Num() > 0 ? Drinker.Records({NAME_Event})[0] : FString(),
-			FString(TEXT("Event TakeDamage ")) + FString::SanitizeFloat(Case.Hit))
+		EXPECT_EQ(Drinker.Records({NAME_Event}),
+			(TArray<FString>{FString(TEXT("Event TakeDamage ")) + FString::SanitizeFloat(Case.Hit), TEXT("Event PlayHealthAnimation")}))
 			<< "the damage as applied is returned";
 
 		Drinker.Player->BombDamage();
@@ -183,13 +183,15 @@ TEST(PlayerDamage, HealthRefillsByTwentyATickWhileHitsAreOffAtAnyFrameRate)
 			Healths.Add(Health(Drinker));
 		}
 		EXPECT_EQ(Healths, Case.Healths);
+		// The bar follows each change.
 		TArray<FString> Bars;
+		float Shown = 30.f;
 		for (const float Each : Case.Healths)
 		{
-			const FString Line = FString(TEXT("ProgressBar HealthProgressBar ")) + FString::SanitizeFloat(Each / 100.f);
-			if (Each != 30.f && !Bars.Contains(Line))
+			if (Each != Shown)
 			{
-				Bars.Add(Line);
+				Bars.Add(FString(TEXT("ProgressBar HealthProgressBar ")) + FString::SanitizeFloat(Each / 100.f));
+				Shown = Each;
 			}
 		}
 		EXPECT_EQ(Drinker.Records({NAME_ProgressBar}), Bars);
