@@ -250,7 +250,7 @@ TEST(PlayerDamage, RespawnPlayerDestroysTheWeaponInHandAndLeavesTheRestToContent
 
 	// A rum drunk before the weapon is collected takes the rum sword all the same.
 	Drinker.Player->SetPickupAmmount(1.f, FString());
-	Drinker.Play.TapKey(EKeys::Four);
+	Drinker.Tap(EKeys::Four);
 	ASSERT_NE(Drinker.Player->EquippedWeapon, nullptr);
 	EXPECT_EQ(Drinker.Player->EquippedWeapon->GetClass(), FPlayerPlay::ContentClass(TEXT("BP_RumSword")));
 
