@@ -84,8 +84,9 @@ TEST(RunnerCommandLine, PlaysTheDefaultMapAndSummarisesIt)
 	EXPECT_NE(Run.Output.find("played /Game/Maps/Arena.Arena: 30 frames at 30 fps, world time 1.000 s, seed 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("player pawn: /Game/Backview/Blueprints/BP_BackviewCharacter.BP_BackviewCharacter_C"), std::string::npos) << Run.Output;
 	// The placed sparring partner is possessed by an AI controller and each enemy by the enemy controller
-	// Blueprint; the player's pawn is not. Each enemy carries a cleaver.
-	EXPECT_NE(Run.Output.find("actors (39): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1, BP_Cleaver_C 3, "
+	// Blueprint; the player's pawn is not. Each enemy carries a cleaver. The crate's drop has been collected by
+	// the player standing under it.
+	EXPECT_NE(Run.Output.find("actors (38): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1, BP_Cleaver_C 3, "
 							  "BP_EnemyController_C 3, BP_EnemyHeavy_C 1, BP_EnemyInvinsable_C 1, BP_Enemy_C 1"),
 		std::string::npos)
 		<< Run.Output;

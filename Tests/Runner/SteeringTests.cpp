@@ -23,8 +23,8 @@ namespace
 			"actors": [
 				{"name": "Floor", "class": "/Script/Engine.StaticMeshActor", "properties": {"StaticMeshComponent": {"StaticMesh": "/Game/Environment/SM_Floor"}}},
 				{"name": "Post", "class": "/Script/Engine.StaticMeshActor", "location": {"X": -600, "Y": -300, "Z": 50}, "properties": {"Tags": ["Goal"]}},
-				{"name": "NearBeer", "class": "/Game/Items/Pickups/BP_Pickup_Beer", "location": {"X": 300, "Y": 300, "Z": 20}},
-				{"name": "FarBeer", "class": "/Game/Items/Pickups/BP_Pickup_Beer", "location": {"X": -800, "Y": 0, "Z": 20}}
+				{"name": "NearPoint", "class": "/Game/Environment/BP_PatrolPoint", "location": {"X": 300, "Y": 300, "Z": 20}},
+				{"name": "FarPoint", "class": "/Game/Environment/BP_PatrolPoint", "location": {"X": -800, "Y": 0, "Z": 20}}
 			],
 			"inputScript": )" + Script + " }";
 	}
@@ -98,11 +98,11 @@ namespace
 
 TEST(Steering, WalksToTheActorItIsToldOfAndStopsWithinTheDistanceAtAnyFrameRate)
 {
-	// By name the far beer, by class the nearer of the two, by tag the post; each starts off to the side or
+	// By name the far point, by class the nearer of the two, by tag the post; each starts off to the side or
 	// behind the player, so the view turns before the walk leads there.
 	const FWalkCase Cases[] = {
-		{R"({"name": "FarBeer"})", FVector(-800.0, 0.0, 0.0)},
-		{R"({"class": "/Game/Items/Pickups/BP_Pickup_Beer"})", FVector(300.0, 300.0, 0.0)},
+		{R"({"name": "FarPoint"})", FVector(-800.0, 0.0, 0.0)},
+		{R"({"class": "/Game/Environment/BP_PatrolPoint"})", FVector(300.0, 300.0, 0.0)},
 		{R"({"tag": "Goal"})", FVector(-600.0, -300.0, 0.0)},
 	};
 	constexpr double Within = 100.0;
@@ -134,10 +134,10 @@ TEST(Steering, FacesTheActorWithinTheToleranceAtAnyFrameRate)
 	{
 		SCOPED_TRACE(FramesPerSecond);
 		const FSteered Steered =
-			PlayLevel(TEXT("L_Face"), R"([{"step": "face", "target": {"name": "FarBeer"}, "tolerance": 2, "turnRate": 180, "timeOut": 2}])", FramesPerSecond, 1.0);
+			PlayLevel(TEXT("L_Face"), R"([{"step": "face", "target": {"name": "FarPoint"}, "tolerance": 2, "turnRate": 180, "timeOut": 2}])", FramesPerSecond, 1.0);
 		EXPECT_TRUE(Steered.Summary.ScriptFailures.IsEmpty()) << TCHAR_TO_UTF8(*Steered.Summary.ToString());
 		EXPECT_TRUE(Steered.Summary.ScriptPending.IsEmpty()) << "90 degrees at 180 a second take half a second";
-		// The far beer lies along -X: a yaw of 180 from the start's 90.
+		// The far point lies along -X: a yaw of 180 from the start's 90.
 		EXPECT_NEAR(FMath::UnwindDegrees(Steered.ViewYaw - 180.0), 0.0, 2.0) << Steered.ViewYaw;
 		EXPECT_LE(FVector::Dist2D(Steered.PlayerLocation, FVector::ZeroVector), 1.0) << "facing is no walking";
 	}
@@ -147,10 +147,10 @@ TEST(Steering, AStepThatTimesOutIsNotedAndTheScriptGoesOn)
 {
 	const FString Log = FString(MOSSGRAVE_TEST_OUTPUT_DIR) / TEXT("SteeringTimeOut.jsonl");
 	const FSteered Steered = PlayLevel(TEXT("L_TimeOut"),
-		R"([{"step": "walkTo", "target": {"name": "FarBeer"}, "within": 10, "timeOut": 0.5},
+		R"([{"step": "walkTo", "target": {"name": "FarPoint"}, "within": 10, "timeOut": 0.5},
 			{"step": "face", "target": {"tag": "Goal"}, "timeOut": 2}])",
 		60, 2.0, Log);
-	const FString Failure = TEXT("/inputScript/0: walkTo 'FarBeer' timed out after 0.5 s");
+	const FString Failure = TEXT("/inputScript/0: walkTo 'FarPoint' timed out after 0.5 s");
 	EXPECT_EQ(Steered.Summary.ScriptFailures, TArray<FString>{Failure});
 	EXPECT_TRUE(Steered.Summary.ScriptPending.IsEmpty()) << "the face step after it ran";
 	EXPECT_LT(FVector::Dist2D(Steered.PlayerLocation, FVector::ZeroVector), 400.0) << "the move key was let go at the time-out";
@@ -162,13 +162,13 @@ TEST(Steering, ASteeredPlayReplaysToTheSameEventLog)
 {
 	const FString Folder = FString(MOSSGRAVE_TEST_OUTPUT_DIR);
 	const std::string Script = R"([{"step": "walkTo", "target": {"tag": "Goal"}, "within": 120, "timeOut": 4},
-		{"step": "face", "target": {"name": "NearBeer"}, "timeOut": 0.1},
+		{"step": "face", "target": {"name": "NearPoint"}, "timeOut": 0.1},
 		{"step": "repeat", "key": "SpaceBar", "every": 0.5, "while": {"exists": {"name": "Floor"}}, "timeOut": 1.2}])";
 	const FSteered Recorded = PlayLevel(TEXT("L_Replay"), Script, 60, 4.0, Folder / TEXT("Steered.jsonl"), Folder / TEXT("Steered.input.jsonl"));
 	const std::string Recording = ReadFile(Folder / TEXT("Steered.input.jsonl"));
 	EXPECT_NE(Recording.find("\"key\":\"Mouse2D\",\"event\":\"axis\""), std::string::npos) << "the steering's look input\n" << Recording;
 	EXPECT_NE(Recording.find("\"key\":\"W\",\"event\":\"pressed\""), std::string::npos) << Recording;
-	EXPECT_NE(Recording.find("\"note\":\"/inputScript/1: face 'NearBeer' timed out after 0.1 s\""), std::string::npos) << Recording;
+	EXPECT_NE(Recording.find("\"note\":\"/inputScript/1: face 'NearPoint' timed out after 0.1 s\""), std::string::npos) << Recording;
 	EXPECT_EQ(Recorded.Summary.RecordedLines, static_cast<int32>(std::count(Recording.begin(), Recording.end(), '\n')) - 1);
 
 	// The level's script is not played now: the recording is.

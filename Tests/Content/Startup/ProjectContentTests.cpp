@@ -140,7 +140,8 @@ namespace
 
 // The player's opening swings (its BeginPlay graph plays the attack montage, whose notifies switch the
 // sword's box through the character) strike the crate and the sparring partner standing along the blade in
-// each of the montage's three windows, since each switch forgets who was struck; the crate drops once.
+// each of the montage's three windows, since each switch forgets who was struck; the crate drops once, onto
+// the player, who collects it.
 TEST(ProjectContent, TheArenasOpeningSwingsStrikeBothTargetsInEachWindowAndTheCrateDropsOnce)
 {
 	TArray<FContentError> Errors;
@@ -168,16 +169,22 @@ TEST(ProjectContent, TheArenasOpeningSwingsStrikeBothTargetsInEachWindowAndTheCr
 	const FString CratePath = Crate->GetPathName();
 	const FString SparringPath = Sparring->GetPathName();
 	EXPECT_EQ(Struck, (TArray<FString>{CratePath, SparringPath, CratePath, SparringPath, CratePath, SparringPath}));
-	int32 Drops = 0;
-	for (AActor* Actor : World->GetActors())
+	TArray<FString> Drops;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Spawn"))))
 	{
-		if (Actor->IsA(APickups::StaticClass()) && Actor->GetActorLocation().Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
+		if (Record.Text.StartsWith(TEXT("BP_Pickup_")) && Record.Location.Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
 		{
-			++Drops;
-			EXPECT_EQ(Actor->GetActorRotation(), Crate->GetActorRotation());
+			Drops.Add(Record.Source);
 		}
 	}
-	EXPECT_EQ(Drops, 1);
+	ASSERT_EQ(Drops.Num(), 1);
+	// It lands within reach of the player, who collects it at once.
+	TArray<FString> Destroyed;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Destroy"))))
+	{
+		Destroyed.Add(Record.Source);
+	}
+	EXPECT_EQ(Destroyed, TArray<FString>{Drops[0]});
 }
 
 // Each placed enemy has what it needs to fight: the enemy controller Blueprint possesses it, its weapon sits
