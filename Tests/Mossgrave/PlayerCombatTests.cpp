@@ -1,6 +1,6 @@
 // The player's fighting moves as a player makes them: keys through the enhanced input to the light combo,
-// the heavy and air attacks, the dodge and the parry, with content's montages ending each move, and what
-// the moves raise to content, spend of stamina and play.
+// the heavy and air attacks, the dodge and the parry, with content's montages ending each move; what the
+// moves raise to content, the stamina they spend and the montages they play.
 #include "Characters/AttributeComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "CorePrinters.h"
