@@ -1,10 +1,12 @@
 #include "Characters/TestCharacter.h"
+#include "Animation/AnimInstance.h"
 #include "Characters/AttributeComponent.h"
 #include "Characters/BackViewControls.h"
 #include "Characters/PickupCountDisplay.h"
 #include "Characters/WeaponCollisionSwitch.h"
 #include "Characters/WeaponSwap.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Enemy/Enemy.h"
 #include "EnhancedInputComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
@@ -242,6 +244,9 @@ void ATestCharacter::SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Ty
 
 void ATestCharacter::AttackEnd()
 {
+	bDoubleAttack = false;
+	bCanQuickAttack = true;
+	AttackDamage = LightAttackDamageAmmount;
 	Super::AttackEnd();
 }
 
@@ -252,30 +257,195 @@ void ATestCharacter::PlayMontageSection(UAnimMontage* Montage, const FName& Sect
 
 void ATestCharacter::LightAttackInput(const FInputActionValue& Value)
 {
+	// Until content's AttackEnd, nothing starts another attack; outside Unoccupied only a quick attack or
+	// the stumble lets one through.
+	if (bDead || bShouldNotMove || bParryStumble || bDoubleAttack || !Attributes)
+	{
+		return;
+	}
+	if (!CanAttack() && !bCanQuickAttack && !bIsStumbling)
+	{
+		return;
+	}
+	bDoubleAttack = true;
+	bAttackInterupt = true;
+	bCanQuickAttack = false;
+
+	// The combo falls back to its first step only if content clears bAttackInterupt before this fires.
+	FTimerManager& TimerManager = GetWorldTimerManager();
+	TimerManager.ClearTimer(AttackResetTimer);
+	TimerManager.SetTimer(AttackResetTimer, this, &ATestCharacter::ResetAttackNumber, 0.75f);
+
+	ActionState = EActionState::EAS_Attacking;
+	AttackDamage = LightAttackDamageAmmount;
+
+	if (PickupState == EPickupState::EPS_RUM)
+	{
+		AttackDamage *= Attributes->GetRumDamageAmmount();
+		PlayMontageSection(GreatAttackMontage, CombatTarget ? FName(TEXT("LightAttack")) : FName(TEXT("LightNoMotion")));
+		return;
+	}
+
+	// The montages with motion warp toward the target; without one, their twins stand still.
+	UAnimMontage* ComboMontage = CombatTarget ? AttackMontage : AttackNoMotionMontage;
+	switch (iAttackNumber)
+	{
+	case 0:
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack1")));
+		break;
+	case 1:
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack2")));
+		break;
+	case 2:
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack3")));
+		break;
+	case 3:
+		// The finisher hits as hard as a heavy attack; content's montage calls it "Attack5".
+		AttackDamage = HeavyAttackDamageAmmount;
+		CheckSlowMo();
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack5")));
+		break;
+	default:
+		break;
+	}
+	iAttackNumber = iAttackNumber >= 3 ? 0 : iAttackNumber + 1;
 }
 
 void ATestCharacter::HeavyAttackInput(const FInputActionValue& Value)
 {
+	if (bDead || bShouldNotMove || bParryStumble || bDoubleAttack || !Attributes)
+	{
+		return;
+	}
+	if (!CanAttack() && !bCanQuickAttack && !bIsStumbling)
+	{
+		return;
+	}
+	// Content shows the stamina bar on every try, and sounds the refusal after it.
+	if (Attributes->GetHeavyAttackCost() > Attributes->GetStamina())
+	{
+		PlayStaminaAnimation();
+		NostaminaSound();
+		return;
+	}
+	PlayStaminaAnimation();
+	Attributes->UseStamina(TEXT("HeavyAttack"));
+	if (GameOverlay)
+	{
+		GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	}
+
+	bCanQuickAttack = false;
+	bDoubleAttack = true;
+	AttackDamage = HeavyAttackDamageAmmount;
+	// Judged on the plain damage, before the rum doubles it.
+	CheckSlowMo();
+	ActionState = EActionState::EAS_Attacking;
+
+	if (PickupState == EPickupState::EPS_RUM)
+	{
+		AttackDamage *= Attributes->GetRumDamageAmmount();
+		PlayMontageSection(GreatAttackMontage, CombatTarget ? FName(TEXT("HeavyAttack")) : FName(TEXT("HeavyNoMotion")));
+		return;
+	}
+	if (IsInAir)
+	{
+		PlayMontageSection(AirAttackMontage, SelectRandomSection(AirAttackMontageSections));
+		return;
+	}
+	PlayMontageSection(CombatTarget ? HeavyAttackMontage : HeavyAttackNoMotionMontage, SelectRandomSection(HeavyAttackMontageSections));
 }
 
 void ATestCharacter::DodgeInput(const FInputActionValue& Value)
 {
+	// A dodge may cut into an attack or a parry, even in the air; content clears bDodged when the next may start.
+	if (bDead || bDodged || !Attributes)
+	{
+		return;
+	}
+	switch (ActionState)
+	{
+	case EActionState::EAS_Unoccupied:
+	case EActionState::EAS_Attacking:
+	case EActionState::EAS_Dodge:
+	case EActionState::EAS_Parry:
+		break;
+	default:
+		return;
+	}
+	if (Attributes->GetDodgeCost() > Attributes->GetStamina())
+	{
+		PlayStaminaAnimation();
+		NostaminaSound();
+		return;
+	}
+
+	bDodged = true;
+	bShouldRotate = false;
+	// Content's TurnOnCollision at the dodge's end lets world-dynamic objects find the mesh again.
+	TurnOffCollision();
+	PlayStaminaAnimation();
+	Attributes->UseStamina(TEXT("Dodge"));
+	if (GameOverlay)
+	{
+		GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	}
+
+	bCanQuickAttack = false;
+	bIsStumbling = false;
+	ActionState = EActionState::EAS_Dodge;
+	PlayMontageSection(DodgeMontage, SelectRandomSection(DodgeMontageSections));
 }
 
 void ATestCharacter::ParryInput(const FInputActionValue& Value)
 {
+	// Free of stamina, and allowed in the middle of an attack.
+	if (bDead || bShouldNotMove || bParryStumble || ActionState == EActionState::EAS_Parry || IsInAir)
+	{
+		return;
+	}
+	// A riposte may follow at once.
+	bCanQuickAttack = true;
+	bIsStumbling = false;
+	ActionState = EActionState::EAS_Parry;
+	bShouldRotate = true;
+
+	if (PickupState == EPickupState::EPS_RUM)
+	{
+		PlayMontageSection(GreatAttackMontage, FName(TEXT("Parry")));
+		return;
+	}
+	PlayMontageSection(ParryMontage, SelectRandomSection(ParryMontageSections));
 }
 
 void ATestCharacter::CheckSlowMo()
 {
+	// One more hit of this damage would finish the enemy: content slows time for it.
+	AEnemy* Enemy = Cast<AEnemy>(CombatTarget);
+	if (Enemy && Enemy->bshouldGetHit && Enemy->IsNearDeath(AttackDamage))
+	{
+		SlowMo();
+	}
 }
 
 void ATestCharacter::ResetAttackNumber()
 {
+	GetWorldTimerManager().ClearTimer(AttackResetTimer);
+	if (!bAttackInterupt)
+	{
+		iAttackNumber = 0;
+	}
 }
 
 void ATestCharacter::PlayReactMotnage()
 {
+	if (UAnimInstance* AnimInstance = GetMesh()->GetAnimInstance())
+	{
+		AnimInstance->StopAllMontages(0.25f);
+	}
+	ActionState = EActionState::EAS_Unoccupied;
+	bDoubleAttack = false;
+	PlayMontageSection(HitReactMontage, FName(TEXT("FromFront")));
 }
 
 void ATestCharacter::SetOverlappingPickup(AItem* Item, FString PickupName)
