@@ -6,7 +6,7 @@
 #include "ContentObjectReader.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
-#include "InputAction.h"
+#include "InputScriptContent.h"
 #include "JsonPointer.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyImport.h"
@@ -203,151 +203,6 @@ namespace
 			OutActors.Add(MoveTemp(Placed));
 		}
 	}
-
-	// An axis's value: a number for one dimension, {"X", "Y"(, "Z")} for more.
-	bool ReadAxisValue(FContentObjectReader& Reader, int32 Dimensions, FVector& OutValue)
-	{
-		const FJsonValue* Value = Reader.Read(TEXT("value"));
-		if (!Value)
-		{
-			return false;
-		}
-		if (Dimensions == 1)
-		{
-			double Number = 0.0;
-			if (!Value->TryGetNumber(Number))
-			{
-				Reader.GetErrors().Add(Reader.PointerOf(TEXT("value")), FContentObjectReader::WrongType(TEXT("a number"), *Value));
-				return false;
-			}
-			OutValue = FVector(Number, 0.0, 0.0);
-			return true;
-		}
-		const FJsonObject* Components = Value->TryGetObject();
-		if (!Components)
-		{
-			Reader.GetErrors().Add(Reader.PointerOf(TEXT("value")),
-				FContentObjectReader::WrongType(Dimensions == 2 ? TEXT("an object of X and Y") : TEXT("an object of X, Y and Z"), *Value));
-			return false;
-		}
-		const int32 ErrorsBefore = Reader.GetErrors().Num();
-		FContentObjectReader ComponentReader(*Components, Reader.PointerOf(TEXT("value")), Reader.GetErrors());
-		ComponentReader.ReadNumber(TEXT("X"), OutValue.X, EPresence::Optional);
-		ComponentReader.ReadNumber(TEXT("Y"), OutValue.Y, EPresence::Optional);
-		if (Dimensions == 3)
-		{
-			ComponentReader.ReadNumber(TEXT("Z"), OutValue.Z, EPresence::Optional);
-		}
-		ComponentReader.RejectUnknownFields();
-		return Reader.GetErrors().Num() == ErrorsBefore;
-	}
-
-	int32 DimensionsOf(EInputActionValueType ValueType)
-	{
-		return ValueType == EInputActionValueType::Axis3D ? 3 : ValueType == EInputActionValueType::Axis2D ? 2 : 1;
-	}
-
-	void ReadInputScript(const TArray<FJsonValue>& Values, TArray<FContentInputEvent>& OutEvents, FContentErrorList& Errors)
-	{
-		double LastTime = 0.0;
-		for (int32 Index = 0; Index < Values.Num(); ++Index)
-		{
-			const FString Pointer = FJsonPointer::Append(TEXT("/inputScript"), Index);
-			const FJsonObject* Fields = Values[Index].TryGetObject();
-			if (!Fields)
-			{
-				Errors.Add(Pointer, FContentObjectReader::WrongType(TEXT("an input object"), Values[Index]));
-				continue;
-			}
-			FContentObjectReader Reader(*Fields, Pointer, Errors);
-			FContentInputEvent Event;
-			FString KeyName;
-			FString ActionPath;
-			FString Transition;
-			if (Reader.ReadNumber(TEXT("time"), Event.Time))
-			{
-				if (Event.Time < 0.0)
-				{
-					Errors.Add(Reader.PointerOf(TEXT("time")), TEXT("a time is seconds from play start, not negative"));
-				}
-				else if (Event.Time < LastTime)
-				{
-					Errors.Add(Reader.PointerOf(TEXT("time")), FString::Printf(TEXT("%s s comes before the entry above it (%s s): entries are in time order"),
-																   *FString::SanitizeFloat(Event.Time), *FString::SanitizeFloat(LastTime)));
-				}
-				LastTime = FMath::Max(LastTime, Event.Time);
-			}
-			const bool bKey = Reader.ReadString(TEXT("key"), KeyName, EPresence::Optional);
-			const bool bAction = Reader.ReadString(TEXT("action"), ActionPath, EPresence::Optional);
-			const bool bNamesOne = Fields->HasField(TEXT("key")) != Fields->HasField(TEXT("action"));
-			if (!bNamesOne)
-			{
-				Errors.Add(Pointer, TEXT("an entry names either a 'key' or an 'action'"));
-			}
-			// The dimensions of the value, once what the entry names is known: 0 for a button.
-			int32 Dimensions = INDEX_NONE;
-			if (bKey && bNamesOne)
-			{
-				Event.Key = FKey(*KeyName);
-				if (!Event.Key.IsValid())
-				{
-					Errors.Add(Reader.PointerOf(TEXT("key")), FString::Printf(TEXT("unknown key '%s'"), *KeyName));
-				}
-				else
-				{
-					Dimensions = Event.Key.IsDigital() ? 0 : Event.Key.IsAxis2D() ? 2 : 1;
-				}
-			}
-			if (bAction && bNamesOne)
-			{
-				const UInputAction* Action = static_cast<const UInputAction*>(
-					FContentLoader::Get().LoadReferencedAsset(ActionPath, UInputAction::StaticClass(), Reader.PointerOf(TEXT("action")), Errors));
-				Event.Action = Action;
-				Dimensions = Action ? DimensionsOf(Action->ValueType) : INDEX_NONE;
-			}
-			bool bEventKnown = false;
-			if (Reader.ReadString(TEXT("event"), Transition))
-			{
-				const TPair<const TCHAR*, EInputEvent> Events[] = {{TEXT("pressed"), IE_Pressed}, {TEXT("released"), IE_Released}, {TEXT("axis"), IE_Axis}};
-				for (const TPair<const TCHAR*, EInputEvent>& Known : Events)
-				{
-					if (Transition.Equals(Known.Key, ESearchCase::CaseSensitive))
-					{
-						Event.Event = Known.Value;
-						bEventKnown = true;
-					}
-				}
-				if (!bEventKnown)
-				{
-					Errors.Add(Reader.PointerOf(TEXT("event")), FString::Printf(TEXT("unknown input event '%s' (events: pressed, released, axis)"), *Transition));
-				}
-			}
-			if (bEventKnown && bKey && Dimensions == 0 && Event.Event == IE_Axis)
-			{
-				Errors.Add(Reader.PointerOf(TEXT("event")), FString::Printf(TEXT("'%s' is a button: it is pressed or released"), *KeyName));
-			}
-			else if (bEventKnown && bKey && Dimensions > 0 && Event.Event != IE_Axis)
-			{
-				Errors.Add(Reader.PointerOf(TEXT("event")), FString::Printf(TEXT("'%s' is an axis: it takes the event 'axis' with a 'value'"), *KeyName));
-			}
-			if (bEventKnown && Event.Event == IE_Axis && Dimensions > 0)
-			{
-				ReadAxisValue(Reader, Dimensions, Event.Value);
-			}
-			else if (bEventKnown && Event.Event != IE_Axis && Fields->HasField(TEXT("value")))
-			{
-				Reader.Read(TEXT("value"));
-				Errors.Add(Reader.PointerOf(TEXT("value")), TEXT("a 'value' goes with the event 'axis' only"));
-			}
-			else
-			{
-				// Read, so that its field is not also reported unknown when the entry is wrong already.
-				Reader.Read(TEXT("value"), EPresence::Optional);
-			}
-			Reader.RejectUnknownFields();
-			OutEvents.Add(Event);
-		}
-	}
 }
 
 void FLevelContent::Load(const FContentAsset& Asset)
@@ -388,7 +243,8 @@ void FLevelContent::Load(const FContentAsset& Asset)
 	TArray<FContentInputEvent> InputScript;
 	if (const TArray<FJsonValue>* InputValues = Root.ReadArray(TEXT("inputScript"), EPresence::Optional))
 	{
-		ReadInputScript(*InputValues, InputScript, Errors);
+		const auto ResolveActorClass = [&Errors](const FString& Path, const FString& Pointer) { return ResolveClass(Path, AActor::StaticClass(), Pointer, Errors); };
+		FInputScriptContent::Read(*InputValues, Actors, ResolveActorClass, InputScript, Errors);
 	}
 	Root.RejectUnknownFields();
 

@@ -10,6 +10,10 @@
 #include "Headless/GameEventLog.h"
 #include "Headless/ProjectInputSettings.h"
 #include "Headless/WorldDriver.h"
+#include "InputInjector.h"
+#include "InputRecorder.h"
+#include "InputRecording.h"
+#include "InputReplayPlayer.h"
 #include "InputScriptPlayer.h"
 #include "LaunchEngineLoop.h"
 #include "Math/UnrealMathUtility.h"
@@ -18,6 +22,36 @@
 namespace
 {
 	const TCHAR* const MapsSettings = TEXT("/Script/EngineSettings.GameMapsSettings");
+
+	void AddPrefixed(const TCHAR* Prefix, const TArray<FString>& Errors, TArray<FString>& OutErrors)
+	{
+		for (const FString& Error : Errors)
+		{
+			OutErrors.Add(FString(Prefix) + Error);
+		}
+	}
+
+	// The recording decides what the options do not; a value asked for that differs from it is an error.
+	bool TakeFromRecording(const FInputRecording& Recording, FPlayOptions& Options, TArray<FString>& OutErrors)
+	{
+		const int32 ErrorsBefore = OutErrors.Num();
+		const auto Take = [&](bool bGiven, int64& Value, int32 Recorded, const TCHAR* Option, const TCHAR* Field) {
+			if (bGiven && Value != Recorded)
+			{
+				OutErrors.Add(FString::Printf(TEXT("%s:1:/%s: the recording played with %s %d, and %s %lld is asked for"), *Recording.Filename,
+					Field, Option, Recorded, Option, static_cast<long long>(Value)));
+			}
+			Value = Recorded;
+		};
+		Take(Options.bSeedGiven, Options.Seed, Recording.Seed, TEXT("--seed"), TEXT("seed"));
+		Take(Options.bFramesPerSecondGiven, Options.FramesPerSecond, Recording.FramesPerSecond, TEXT("--fps"), TEXT("fps"));
+		Take(Options.bFramesGiven, Options.Frames, Recording.Frames, TEXT("--frames"), TEXT("frames"));
+		if (Options.LevelPath.IsEmpty())
+		{
+			Options.LevelPath = Recording.LevelPath;
+		}
+		return OutErrors.Num() == ErrorsBefore;
+	}
 
 	void AddContentErrors(const TArray<FContentError>& Errors, TArray<FString>& OutErrors)
 	{
@@ -110,13 +144,25 @@ TSubclassOf<AGameModeBase> FHeadlessGame::FindGameMode(const UContentLevel& Leve
 	return GameMode;
 }
 
-EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress)
+EPlayOutcome FHeadlessGame::Play(const FPlayOptions& AskedOptions, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress)
 {
-	const TArray<FString> Problems = Options.FindProblems();
+	const TArray<FString> Problems = AskedOptions.FindProblems();
 	if (!Problems.IsEmpty())
 	{
 		OutErrors.Append(Problems);
 		return EPlayOutcome::BadArguments;
+	}
+	FPlayOptions Options = AskedOptions;
+	FInputRecording Replay;
+	const bool bReplay = !Options.ReplayFilename.IsEmpty();
+	if (bReplay)
+	{
+		TArray<FString> ReplayErrors;
+		if (!FInputRecording::Load(Options.ReplayFilename, Replay, ReplayErrors) || !TakeFromRecording(Replay, Options, ReplayErrors))
+		{
+			AddPrefixed(TEXT("--replay: "), ReplayErrors, OutErrors);
+			return EPlayOutcome::BadArguments;
+		}
 	}
 	DestroyWorld();
 	if (!Start(Options.ProjectDir, OutErrors))
@@ -148,6 +194,21 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutS
 		return EPlayOutcome::BadContent;
 	}
 
+	if (bReplay)
+	{
+		TArray<FString> ReplayErrors;
+		if (!Level->GetPathName().Equals(Replay.LevelPath, ESearchCase::CaseSensitive))
+		{
+			ReplayErrors.Add(FString::Printf(TEXT("%s:1:/level: the recording played '%s', and '%s' is asked for"), *Replay.Filename, *Replay.LevelPath,
+				*Level->GetPathName()));
+		}
+		if (!ReplayErrors.IsEmpty() || !Replay.ResolveActions(ReplayErrors))
+		{
+			AddPrefixed(TEXT("--replay: "), ReplayErrors, OutErrors);
+			return EPlayOutcome::BadArguments;
+		}
+	}
+
 	std::unique_ptr<FGameEventJsonLinesSink> LogFile;
 	if (!Options.LogFilename.IsEmpty())
 	{
@@ -160,6 +221,22 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutS
 		}
 	}
 	FGameEventJsonLinesSink* LogWriter = LogFile.get();
+	std::unique_ptr<FInputRecorder> Recorder;
+	if (!Options.RecordFilename.IsEmpty())
+	{
+		FInputRecording Header;
+		Header.LevelPath = Level->GetPathName();
+		Header.Seed = static_cast<int32>(Options.Seed);
+		Header.FramesPerSecond = static_cast<int32>(Options.FramesPerSecond);
+		Header.Frames = static_cast<int32>(Options.Frames);
+		FString Error;
+		Recorder = FInputRecorder::Open(Options.RecordFilename, Header, Error);
+		if (!Recorder)
+		{
+			OutErrors.Add(FString(TEXT("--record: ")) + Error);
+			return EPlayOutcome::BadArguments;
+		}
+	}
 
 	// Seeded before anything of the level exists, so that every draw of the play follows from the seed.
 	FMath::RandInit(static_cast<int32>(Options.Seed));
@@ -185,10 +262,20 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutS
 	const int32 Frames = static_cast<int32>(Options.Frames);
 	// A few progress reports, not one a frame.
 	const int32 Chunk = FMath::Max(1, (Frames + 3) / 4);
+	FInputInjector Injector(Driver, Recorder.get());
 	FInputScriptPlayer InputScript(Level->InputScript);
+	FInputReplayPlayer ReplayPlayer(Replay.Inputs);
 	for (int32 Done = 0; Done < Frames;)
 	{
-		InputScript.BeforeFrame(Driver);
+		Injector.SetFrame(Done);
+		if (bReplay)
+		{
+			ReplayPlayer.BeforeFrame(Injector, Done);
+		}
+		else
+		{
+			InputScript.BeforeFrame(Injector);
+		}
 		Driver.StepFixed(1);
 		++Done;
 		if (Progress && (Done % Chunk == 0 || Done == Frames))
@@ -211,12 +298,30 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& Options, FPlaySummary& OutS
 	OutSummary.RecordsByKind = Tally.GetCounts();
 	OutSummary.Records = Tally.Num();
 	OutSummary.LogFilename = Options.LogFilename;
+	if (bReplay)
+	{
+		OutSummary.ReplayFilename = Options.ReplayFilename;
+		OutSummary.ReplayedLines = Replay.Inputs.Num();
+	}
+	else
+	{
+		OutSummary.ScriptEntries = Level->InputScript.Num();
+		OutSummary.ScriptFailures = InputScript.GetFailures();
+		OutSummary.ScriptPending = InputScript.DescribePending();
+	}
+	OutSummary.RecordFilename = Options.RecordFilename;
+	OutSummary.RecordedLines = Recorder ? Recorder->Num() : 0;
 
 	// The log ends with the play: tearing the world down later records nothing into it.
 	const std::unique_ptr<IGameEventSink> Sink = FGameEventLog::DetachSink(*World);
 	if (LogWriter && !LogWriter->Flush())
 	{
 		OutErrors.Add(FString(TEXT("--log: ")) + LogWriter->GetError());
+		return EPlayOutcome::BadArguments;
+	}
+	if (Recorder && !Recorder->Flush())
+	{
+		OutErrors.Add(FString(TEXT("--record: ")) + Recorder->GetError());
 		return EPlayOutcome::BadArguments;
 	}
 	return EPlayOutcome::Played;

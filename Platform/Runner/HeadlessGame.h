@@ -33,9 +33,10 @@ public:
 	bool Start(const FString& ProjectDir, TArray<FString>& OutErrors);
 	bool IsStarted() const { return bStarted; }
 
-	// Starts the engine if need be, loads the level, starts play and steps it. Anything but Played leaves no
-	// world behind, with every error in OutErrors.
-	EPlayOutcome Play(const FPlayOptions& Options, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress = nullptr);
+	// Starts the engine if need be, loads the level, starts play and steps it, with the level's input script
+	// or a recording's input (which decides the level, seed, rate and frames not asked for), recording what
+	// goes in when asked. Anything but Played leaves no world behind, with every error in OutErrors.
+	EPlayOutcome Play(const FPlayOptions& AskedOptions, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress = nullptr);
 
 	// The world of the last play, kept as it ended until the next play or Stop; null before.
 	UWorld* GetWorld() const { return World; }

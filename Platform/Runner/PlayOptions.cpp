@@ -25,6 +25,14 @@ TArray<FString> FPlayOptions::FindProblems() const
 		Problems.Add(FString::Printf(TEXT("--fps: %lld is not a frame rate (1 to %lld frames per second)"), static_cast<long long>(FramesPerSecond),
 			static_cast<long long>(MaxFramesPerSecond)));
 	}
+	if (!RecordFilename.IsEmpty() && RecordFilename.Equals(ReplayFilename))
+	{
+		Problems.Add(FString::Printf(TEXT("--record: '%s' is the recording --replay reads"), *RecordFilename));
+	}
+	if (!RecordFilename.IsEmpty() && RecordFilename.Equals(LogFilename))
+	{
+		Problems.Add(FString::Printf(TEXT("--record: '%s' is the file --log writes"), *RecordFilename));
+	}
 	if (ProjectDir.IsEmpty())
 	{
 		Problems.Add(TEXT("--project: the project folder is empty"));

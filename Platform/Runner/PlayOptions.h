@@ -6,7 +6,7 @@
 struct FPlayOptions
 {
 	static constexpr int64 DefaultSeed = 1;
-	static constexpr int64 DefaultFrames = 180;
+	static constexpr int64 DefaultFrames = 600;
 	static constexpr int64 DefaultFramesPerSecond = 60;
 
 	// The folder with Content/ and Config/.
@@ -19,6 +19,15 @@ struct FPlayOptions
 	int64 FramesPerSecond = DefaultFramesPerSecond;
 	// Where the event log goes as JSON lines; empty for nowhere.
 	FString LogFilename;
+	// Where the input that goes into the play is written (FInputRecording's format); empty for nowhere.
+	FString RecordFilename;
+	// A recording whose input is played instead of the level's input script; empty for the script.
+	FString ReplayFilename;
+	// Whether the seed, frames and rate were asked for: a replay takes those not asked for from its
+	// recording, and refuses a value asked for that differs from the recording's.
+	bool bSeedGiven = true;
+	bool bFramesGiven = true;
+	bool bFramesPerSecondGiven = true;
 
 	// One message per bad value, each naming its option ("--fps: ...").
 	TArray<FString> FindProblems() const;

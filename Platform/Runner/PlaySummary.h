@@ -20,6 +20,16 @@ struct FPlaySummary
 	int64 Records = 0;
 	// Empty when the log was written nowhere.
 	FString LogFilename;
+	// Where the input came from: the level's script (its entries, those that failed, the one play ended at,
+	// if any) or a recording.
+	int32 ScriptEntries = 0;
+	TArray<FString> ScriptFailures;
+	FString ScriptPending;
+	FString ReplayFilename;
+	int32 ReplayedLines = 0;
+	// Empty when the input was recorded nowhere.
+	FString RecordFilename;
+	int32 RecordedLines = 0;
 
 	// A few lines, each ending in a line break.
 	FString ToString() const;

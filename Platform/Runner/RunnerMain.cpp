@@ -59,12 +59,17 @@ int main(int Argc, char** Argv)
 	std::string LevelPath;
 	std::string ProjectDir = MOSSGRAVE_SOURCE_DIR;
 	std::string LogFilename;
+	std::string RecordFilename;
+	std::string ReplayFilename;
 	FPlayOptions Options;
 	PlayCommand->add_option("level", LevelPath, "The level, e.g. /Game/Maps/Arena.Arena (default: GameDefaultMap of Config/DefaultEngine.ini)");
 	PlayCommand->add_option("--seed", Options.Seed, "Seed of the random source")->capture_default_str();
 	PlayCommand->add_option("--frames", Options.Frames, "Fixed frames to play")->capture_default_str();
 	PlayCommand->add_option("--fps", Options.FramesPerSecond, "Frames per second of play (the fixed step is 1/fps s)")->capture_default_str();
 	PlayCommand->add_option("--log", LogFilename, "Write the world's event log to this file, one JSON object a line");
+	PlayCommand->add_option("--record", RecordFilename, "Write the input that goes into the play to this file, one JSON object a line");
+	PlayCommand->add_option("--replay", ReplayFilename,
+		"Play the input of a recording instead of the level's input script (its level, seed, fps and frames unless given)");
 	PlayCommand->add_option("--project", ProjectDir, "The project folder with Content/ and Config/")->capture_default_str();
 
 	try
@@ -95,5 +100,10 @@ int main(int Argc, char** Argv)
 	Options.LevelPath = FString(UTF8_TO_TCHAR(LevelPath.c_str()));
 	Options.ProjectDir = FString(UTF8_TO_TCHAR(ProjectDir.c_str()));
 	Options.LogFilename = FString(UTF8_TO_TCHAR(LogFilename.c_str()));
+	Options.RecordFilename = FString(UTF8_TO_TCHAR(RecordFilename.c_str()));
+	Options.ReplayFilename = FString(UTF8_TO_TCHAR(ReplayFilename.c_str()));
+	Options.bSeedGiven = PlayCommand->count("--seed") > 0;
+	Options.bFramesGiven = PlayCommand->count("--frames") > 0;
+	Options.bFramesPerSecondGiven = PlayCommand->count("--fps") > 0;
 	return Play(Options);
 }

@@ -145,6 +145,33 @@ TEST(AIMoveTo, ANewMoveReplacesTheOneUnderWayWhichEndsAborted)
 	EXPECT_LE(FVector::DistXY(Move.Finished[1].Where, Second), Acceptance + AgentRadius * 1.1);
 }
 
+TEST(AIMoveTo, TheEventLogShowsEachMoveOfThePawnWhenItStartsAndWhenItEnds)
+{
+	FMoveWorld Move;
+	AAIWalker* Target = AITest::SpawnWalker(Move.World, FVector(0.0, 900.0, AITest::StandZ));
+	Move.World.Step(2);
+	Move.Controller->MoveTo(FMoveWorld::Straight(FAIMoveRequest(FVector(1500.0, 0.0, 0.0))));
+	Move.World.Step(20);
+	Move.Controller->MoveTo(FMoveWorld::Straight(FAIMoveRequest(Target)));
+	ASSERT_TRUE(Move.StepUntilFinished(6.0));
+	Move.World.Step(30);
+	// Done at once, and failed at once for want of navigation: both end as soon as they are asked.
+	Move.Controller->MoveTo(FMoveWorld::Straight(FAIMoveRequest(Target)));
+	Move.Controller->MoveTo(FAIMoveRequest(FVector(1000.0, 0.0, 0.0)).SetProjectGoalLocation(false));
+
+	TArray<FString> Texts;
+	for (const FGameEventRecord& Record : Move.World.GetEvents().GetRecordsOfCategory(FName(TEXT("AI"))))
+	{
+		EXPECT_EQ(Record.Source, Move.Walker->GetPathName()) << "the pawn moves, not its controller";
+		EXPECT_TRUE(Record.bHasLocation);
+		Texts.Add(Record.Text);
+	}
+	const FString ToTarget = FString(TEXT("Move to ")) + Target->GetName();
+	EXPECT_EQ(Texts, (TArray<FString>{TEXT("Move to (X=1500.000 Y=0.000 Z=0.000)"), TEXT("Move Aborted"), ToTarget, TEXT("Move Success"),
+						 TEXT("Move Success"), TEXT("Move Invalid")}))
+		<< "following the path and the goal actor adds nothing";
+}
+
 TEST(AIMoveTo, StopMovementAbortsTheMoveAndThePawnBrakesToAStop)
 {
 	FMoveWorld Move;

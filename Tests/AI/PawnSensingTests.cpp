@@ -137,3 +137,37 @@ TEST(PawnSensing, AnUnpossessedSentryAndADisabledOneSeeNothing)
 	Sight.World.StepSeconds(1.0);
 	EXPECT_TRUE(Sight.Sentry->SeenPawns.IsEmpty());
 }
+
+TEST(PawnSensing, TheEventLogShowsAPawnComingIntoSightAndLeavingItNotEachLook)
+{
+	FSightWorld Sight;
+	AAIWalker* Target = Sight.AddTarget(FVector(500.0, 0.0, Z), true);
+	AAIWalker* Hidden = Sight.AddTarget(FVector(-500.0, 0.0, Z), true);
+	const auto SightRecords = [&Sight]() {
+		TArray<FString> Texts;
+		for (const FGameEventRecord& Record : Sight.World.GetEvents().GetRecordsOfCategory(FName(TEXT("AI"))))
+		{
+			EXPECT_EQ(Record.Source, Sight.Sentry->GetPathName());
+			Texts.Add(Record.Text);
+		}
+		return Texts;
+	};
+	const FString Seen = FString(TEXT("See ")) + Target->GetName();
+	const FString Lost = FString(TEXT("Lose sight of ")) + Target->GetName();
+
+	Sight.World.StepSeconds(2.0);
+	EXPECT_GE(Sight.Sentry->SeenPawns.Num(), 4) << "reported at every look";
+	EXPECT_EQ(SightRecords(), TArray<FString>{Seen}) << "recorded once, and the pawn behind not at all";
+
+	Target->SetActorLocation(FVector(-600.0, 200.0, Z));
+	Sight.World.StepSeconds(1.0);
+	EXPECT_EQ(SightRecords(), (TArray<FString>{Seen, Lost}));
+
+	// Back in sight, and then gone from the world while in sight.
+	Target->SetActorLocation(FVector(400.0, 100.0, Z));
+	Sight.World.StepSeconds(1.0);
+	Target->Destroy();
+	Sight.World.StepSeconds(1.0);
+	EXPECT_EQ(SightRecords(), (TArray<FString>{Seen, Lost, Seen, Lost}));
+	EXPECT_FALSE(Sight.Sentry->SeenPawns.Contains(Hidden));
+}

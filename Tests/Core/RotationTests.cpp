@@ -42,6 +42,64 @@ TEST(FRotationMatrix, ScaledAxisIsTheRawRow)
 	ExpectVectorNear(Matrix.GetUnitAxis(EAxis::Y), FVector(0.0, 0.6, 0.8));
 }
 
+TEST(FRotationMatrix, MakeFromXKeepsTheFrameUprightAndItsRotatorReproducesIt)
+{
+	struct FCase
+	{
+		const char* Label;
+		FVector X;
+		FRotator Expected;
+	};
+	const FCase Cases[] = {
+		{"forward", FVector(1.0, 0.0, 0.0), FRotator(0.0, 0.0, 0.0)},
+		{"right, scaled", FVector(0.0, 5.0, 0.0), FRotator(0.0, 90.0, 0.0)},
+		{"back", FVector(-2.0, 0.0, 0.0), FRotator(0.0, 180.0, 0.0)},
+		{"left", FVector(0.0, -1.0, 0.0), FRotator(0.0, -90.0, 0.0)},
+		{"forward and up", FVector(1.0, 0.0, 1.0), FRotator(45.0, 0.0, 0.0)},
+		{"right and down", FVector(0.0, 3.0, -3.0), FRotator(-45.0, 90.0, 0.0)},
+		// Straight up or down the world's X is the reference: the frame turns over it, so the roll shows.
+		{"straight up", FVector(0.0, 0.0, 3.0), FRotator(90.0, 0.0, 180.0)},
+		{"straight down", FVector(0.0, 0.0, -1.0), FRotator(-90.0, 0.0, 0.0)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		const FMatrix Matrix = FRotationMatrix::MakeFromX(Case.X);
+		const FVector X = Matrix.GetScaledAxis(EAxis::X);
+		const FVector Y = Matrix.GetScaledAxis(EAxis::Y);
+		const FVector Z = Matrix.GetScaledAxis(EAxis::Z);
+		ExpectVectorNear(X, Case.X.GetSafeNormal());
+		EXPECT_NEAR(Y.Size(), 1.0, Tolerance);
+		EXPECT_NEAR(Z.Size(), 1.0, Tolerance);
+		EXPECT_NEAR(X | Y, 0.0, Tolerance);
+		EXPECT_NEAR(X | Z, 0.0, Tolerance);
+		ExpectVectorNear(FVector::CrossProduct(X, Y), Z);
+
+		const FRotator Rotator = Matrix.Rotator();
+		EXPECT_TRUE(Rotator.Equals(Case.Expected, 1.e-9)) << TCHAR_TO_UTF8(*Rotator.ToString());
+		const FRotationMatrix Back(Rotator);
+		ExpectVectorNear(Back.GetScaledAxis(EAxis::X), X);
+		ExpectVectorNear(Back.GetScaledAxis(EAxis::Y), Y);
+		ExpectVectorNear(Back.GetScaledAxis(EAxis::Z), Z);
+	}
+
+	// No direction gives no turn.
+	const FMatrix None = FRotationMatrix::MakeFromX(FVector::ZeroVector);
+	EXPECT_EQ(None.GetScaledAxis(EAxis::X), FVector::ZeroVector);
+	EXPECT_EQ(None.Rotator(), FRotator::ZeroRotator);
+}
+
+TEST(FRotationMatrix, TheRotatorOfAFacingRoundTripsItsPitchAndYawWithNoRoll)
+{
+	for (const FRotator& Facing : {FRotator(10.0, 20.0, 0.0), FRotator(-60.0, 170.0, 0.0), FRotator(89.0, -135.0, 0.0),
+			 FRotator(0.0, 180.0, 0.0), FRotator(-30.0, -90.0, 0.0)})
+	{
+		const FRotator Back = FRotationMatrix::MakeFromX(Facing.Vector() * 250.0).Rotator();
+		EXPECT_TRUE(Back.Equals(Facing, 1.e-9)) << TCHAR_TO_UTF8(*Back.ToString()) << " from " << TCHAR_TO_UTF8(*Facing.ToString());
+		EXPECT_NEAR(Back.Roll, 0.0, 1.e-9);
+	}
+}
+
 class FRotatorQuatRoundTrip : public ::testing::TestWithParam<FRotator>
 {
 };

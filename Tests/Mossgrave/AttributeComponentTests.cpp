@@ -3,6 +3,7 @@
 #include "UObject/UnrealType.h"
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -207,6 +208,14 @@ TEST_F(AttributeComponentTest, SetAllPickupsTruncatesTowardZero)
 	EXPECT_EQ(Counts(), (TArray<int32>{-2, -2, -2, -2}));
 	Attributes->SetAllPickups(TEXT("Rum"), -1.5f);
 	EXPECT_EQ(Counts(), (TArray<int32>{-1, -1, -1, -1}));
+	// Beyond what a count holds, and not a number: saturated, and nothing.
+	Attributes->SetAllPickups(TEXT(""), 1e20f);
+	EXPECT_EQ(Counts(), (TArray<int32>{MAX_int32, MAX_int32, MAX_int32, MAX_int32}));
+	Attributes->SetAllPickups(TEXT(""), -1e20f);
+	EXPECT_EQ(Counts(), (TArray<int32>{MIN_int32, MIN_int32, MIN_int32, MIN_int32}));
+	Attributes->SetAllPickups(TEXT(""), std::numeric_limits<float>::quiet_NaN());
+	EXPECT_EQ(Counts(), (TArray<int32>{0, 0, 0, 0}));
+	Attributes->SetAllPickups(TEXT(""), 5.f);
 	Attributes->ClearAllPickups();
 	EXPECT_EQ(Counts(), (TArray<int32>{0, 0, 0, 0}));
 }

@@ -30,7 +30,8 @@ namespace
 	}
 }
 
-FPlayerPlay::FPlayerPlay()
+FPlayerPlay::FPlayerPlay(float FixedDeltaSeconds)
+	: World(FixedDeltaSeconds)
 {
 	MountContentOnce();
 	FPaths::SetProjectFilePath(ProjectDir / TEXT("PlayerTests.uproject"));

@@ -14,7 +14,7 @@ class UInputAction;
 class FPlayerPlay
 {
 public:
-	FPlayerPlay();
+	explicit FPlayerPlay(float FixedDeltaSeconds = FWorldDriver::DefaultFixedDeltaSeconds);
 	~FPlayerPlay();
 
 	FPlayerPlay(const FPlayerPlay&) = delete;

@@ -1,9 +1,14 @@
 // The built runner as a user runs it: what it prints and its exit code.
 #include "RunnerProcess.h"
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -78,9 +83,15 @@ TEST(RunnerCommandLine, PlaysTheDefaultMapAndSummarisesIt)
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
 	EXPECT_NE(Run.Output.find("played /Game/Maps/Arena.Arena: 30 frames at 30 fps, world time 1.000 s, seed 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("player pawn: /Game/Backview/Blueprints/BP_BackviewCharacter.BP_BackviewCharacter_C"), std::string::npos) << Run.Output;
-	// The placed sparring partner is possessed by an AI controller; the player's pawn is not.
-	EXPECT_NE(Run.Output.find("actors (19): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1"), std::string::npos) << Run.Output;
-	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 3"), std::string::npos) << Run.Output;
+	// The placed sparring partner is possessed by an AI controller and each enemy by the enemy controller
+	// Blueprint; the player's pawn is not. Each enemy carries a cleaver. The crate's drop has been collected by
+	// the player standing under it.
+	EXPECT_NE(Run.Output.find("actors (38): AIController 1, BP_BackviewCharacter_C 1, BP_BreakableCrate_C 1, BP_Cleaver_C 3, "
+							  "BP_EnemyController_C 3, BP_EnemyHeavy_C 1, BP_EnemyInvinsable_C 1, BP_Enemy_C 1"),
+		std::string::npos)
+		<< Run.Output;
+	EXPECT_NE(Run.Output.find("BP_PatrolPoint_C 6"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("BP_SparringPartner_C 1, BP_Sword_C 3, NavMeshBoundsVolume 1"), std::string::npos) << Run.Output;
 	EXPECT_NE(Run.Output.find("frame 30/30"), std::string::npos) << "the last progress line\n" << Run.Output;
 }
 
@@ -100,36 +111,189 @@ TEST(RunnerCommandLine, OneLevelAndSeedWriteTheSameLogEveryTime)
 }
 
 // The demo as the README's first command plays it: the opening swing strikes, its sword's hit effects play,
-// and the input script makes the player jump, turn and walk.
-TEST(RunnerCommandLine, TheDemoStrikesAndItsScriptJumpsTurnsAndWalksThePlayer)
+// and the input script makes the player jump, turn and walk. The enemies patrol; the one in the yard sees
+// the player, chases it and strikes it with attacks from its montage, while the one behind the wall never
+// sees it and walks on from one patrol point to the other.
+TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikesThePlayer)
 {
 	const std::string Log = OutputDir + "/Demo.jsonl";
 	std::remove(Log.c_str());
 	const FRunnerRun Run = RunRunner("play --log '" + Log + "'");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
+	EXPECT_NE(Run.Output.find("600 frames at 60 fps, world time 10.000 s"), std::string::npos) << Run.Output;
 	std::vector<std::string> Movement;
-	int Damage = 0;
+	std::vector<std::string> Struck;
 	int HitEffects = 0;
 	double WalkStartX = 0.0;
 	double StopX = 0.0;
+	// What each enemy does, in order: its moves, sights and the attack sections it plays; and the yard's
+	// attack sections with their frames.
+	std::map<std::string, std::vector<std::string>> Enemies;
+	std::vector<std::pair<int64_t, std::string>> YardAttacks;
 	std::istringstream Lines(ReadFile(Log));
 	for (std::string Line; std::getline(Lines, Line);)
 	{
 		const nlohmann::json Record = nlohmann::json::parse(Line);
 		const std::string Kind = Record.at("kind");
-		const std::string Actor = Record.at("actor");
-		if (Kind == "Movement" && Actor.find("BP_BackviewCharacter_C") != std::string::npos)
+		const std::string Actor = Record.at("actor").is_null() ? std::string() : std::string(Record.at("actor"));
+		const std::string Name = Actor.substr(Actor.rfind(':') + 1);
+		const std::string Text = Record.at("values").at("text");
+		if (Kind == "Movement" && Name == "BP_BackviewCharacter_C_0")
 		{
-			const std::string Text = Record.at("values").at("text");
 			Movement.push_back(Text);
 			(Text == "Start walking" ? WalkStartX : StopX) = Record.at("values").at("location").at("X");
 		}
-		Damage += Kind == "Damage" ? 1 : 0;
-		HitEffects += Kind == "Particles" && Actor.find("BP_Sword_C") != std::string::npos ? 1 : 0;
+		if (Kind == "Damage")
+		{
+			Struck.push_back(Name + " " + Text);
+		}
+		HitEffects += Kind == "Particles" && Name.find("BP_Sword_C") == 0 ? 1 : 0;
+		const bool bAttackSection = Kind == "Montage" && Text.find("Section AM_EnemyAttack ") == 0;
+		if (Name.find("Enemy_") == 0 && (Kind == "AI" || bAttackSection))
+		{
+			Enemies[Name].push_back(Text);
+		}
+		if (Name == "Enemy_Yard" && bAttackSection)
+		{
+			YardAttacks.emplace_back(Record.at("frame"), Text.substr(Text.rfind(' ') + 1));
+		}
 	}
-	EXPECT_EQ(Damage, 2) << "the crate and the sparring partner";
+	ASSERT_GE(Struck.size(), 3u);
+	EXPECT_EQ(Struck[0], "Crate 25.0 from BP_Sword_C_0");
+	EXPECT_EQ(Struck[1], "Sparring 25.0 from BP_Sword_C_0");
+	for (size_t Index = 2; Index < Struck.size(); ++Index)
+	{
+		EXPECT_EQ(Struck[Index], "BP_BackviewCharacter_C_0 25.0 from BP_Cleaver_C_0") << "only the yard's enemy strikes after the opening swing";
+	}
 	EXPECT_EQ(HitEffects, 2) << "the sword's field event at each strike";
 	EXPECT_EQ(Movement, (std::vector<std::string>{"Jump", "Land", "Start walking", "Stop"}));
 	// It faced +Y at the start; turned by the mouse, W walks it toward -X.
 	EXPECT_LT(StopX, WalkStartX - 100.0);
+
+	const std::vector<std::string>& Yard = Enemies["Enemy_Yard"];
+	ASSERT_GE(Yard.size(), 5u);
+	EXPECT_EQ(std::vector<std::string>(Yard.begin(), Yard.begin() + 4),
+		(std::vector<std::string>{"Move to Patrol_Yard_B", "See BP_BackviewCharacter_C_0", "Move Aborted", "Move to BP_BackviewCharacter_C_0"}))
+		<< "the sight ends the patrol and the chase begins";
+	// Each attack plays twice in one frame: "Attack1" or "Attack3", then a section of the Blueprint's list.
+	ASSERT_GE(YardAttacks.size(), 4u);
+	ASSERT_EQ(YardAttacks.size() % 2, 0u);
+	for (size_t Index = 0; Index < YardAttacks.size(); Index += 2)
+	{
+		EXPECT_EQ(YardAttacks[Index].first, YardAttacks[Index + 1].first);
+		EXPECT_TRUE(YardAttacks[Index].second == "Attack1" || YardAttacks[Index].second == "Attack3") << YardAttacks[Index].second;
+		EXPECT_TRUE(YardAttacks[Index + 1].second == "Attack1" || YardAttacks[Index + 1].second == "Attack2") << YardAttacks[Index + 1].second;
+	}
+
+	// The heavy one faces the player across the north wall on its way to its second point.
+	const std::vector<std::string>& Behind = Enemies["Enemy_Behind"];
+	ASSERT_GE(Behind.size(), 3u);
+	EXPECT_EQ(std::vector<std::string>(Behind.begin(), Behind.begin() + 3),
+		(std::vector<std::string>{"Move to Patrol_Behind_B", "Move Success", "Move to Patrol_Behind_A"}));
+	EXPECT_TRUE(std::none_of(Behind.begin(), Behind.end(), [](const std::string& Text) { return Text.find("See ") == 0; })) << "the wall hides the player";
+	const std::vector<std::string>& South = Enemies["Enemy_South"];
+	ASSERT_GE(South.size(), 3u);
+	EXPECT_EQ(std::vector<std::string>(South.begin(), South.begin() + 3),
+		(std::vector<std::string>{"Move to Patrol_South_B", "Move Success", "Move to Patrol_South_A"}));
+}
+
+// A recording replays the play it was made of: the runner given only the recording plays the same level,
+// seed, rate and frames, and writes the same event log.
+TEST(RunnerCommandLine, ARecordedPlayReplaysToTheSameEventLog)
+{
+	const std::string Recording = OutputDir + "/Recorded.input.jsonl";
+	const std::string First = OutputDir + "/Recorded.jsonl";
+	const std::string Second = OutputDir + "/Replayed.jsonl";
+	for (const std::string& File : {Recording, First, Second})
+	{
+		std::remove(File.c_str());
+	}
+	const FRunnerRun Recorded = RunRunner("play --seed 7 --fps 50 --frames 160 --log '" + First + "' --record '" + Recording + "'");
+	ASSERT_EQ(Recorded.ExitCode, 0) << Recorded.Output;
+	EXPECT_NE(Recorded.Output.find("input recorded to " + Recording), std::string::npos) << Recorded.Output;
+	const std::string Input = ReadFile(Recording);
+	EXPECT_EQ(Input.rfind("{\"recording\":\"mossgrave input\",\"version\":1,\"level\":\"/Game/Maps/Arena.Arena\",\"seed\":7,\"fps\":50,\"frames\":160}\n", 0), 0u)
+		<< Input;
+
+	const FRunnerRun Replayed = RunRunner("play --replay '" + Recording + "' --log '" + Second + "'");
+	ASSERT_EQ(Replayed.ExitCode, 0) << Replayed.Output;
+	EXPECT_NE(Replayed.Output.find("played /Game/Maps/Arena.Arena: 160 frames at 50 fps, world time 3.200 s, seed 7"), std::string::npos) << Replayed.Output;
+	EXPECT_NE(Replayed.Output.find("input: replayed from " + Recording), std::string::npos) << Replayed.Output;
+	EXPECT_NE(Input.find("{\"frame\":"), std::string::npos) << "the level's script put input in\n" << Input;
+	EXPECT_EQ(ReadFile(Second), ReadFile(First));
+}
+
+namespace
+{
+	struct FBadReplay
+	{
+		const char* Label;
+		// The recording's lines; none for no file at all.
+		std::optional<std::string> Text;
+		// More arguments of the play.
+		std::string Arguments;
+		// What the error says after "mossgrave play: --replay: FILE".
+		std::string Message;
+	};
+}
+
+TEST(RunnerCommandLine, ABadOrMismatchedRecordingIsAnErrorNamingItsLineAndField)
+{
+	const std::string Head = R"({"recording":"mossgrave input","version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":60,"frames":180})" "\n";
+	const auto HeaderWith = [](const std::string& Fields) { return "{\"recording\":\"mossgrave input\"," + Fields + "}\n"; };
+	const std::vector<FBadReplay> Cases = {
+		{"no such file", std::nullopt, "", ": the file cannot be read: No such file or directory"},
+		{"an empty file", "", "", ":1:: the file is empty"},
+		{"not JSON", "{\"recording\": mossgrave}\n", "", ":1:/recording: JSON syntax error at column 15"},
+		{"another format", R"({"recording":"tape","version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":60,"frames":180})", "",
+			":1:/recording: 'tape' is not a recording of this runner's ('mossgrave input')"},
+		{"a later version", HeaderWith(R"("version":2,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":60,"frames":180)"), "",
+			":1:/version: unsupported version 2: this runner reads version 1"},
+		{"no rate", HeaderWith(R"("version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"frames":180)"), "", ":1:: missing field 'fps'"},
+		{"a rate out of range", HeaderWith(R"("version":1,"level":"/Game/Maps/Arena.Arena","seed":1,"fps":0,"frames":180)"), "",
+			":1:/fps: 0 is out of range (1 to 1000)"},
+		{"frames out of order", Head + R"({"frame":10,"time":0.1,"key":"W","event":"pressed"})" "\n" R"({"frame":5,"time":0.05,"key":"W","event":"released"})", "",
+			":3:/frame: frame 5 comes before the line above's (10): lines are in frame order"},
+		{"a frame past the play", Head + R"({"frame":180,"time":3,"key":"W","event":"pressed"})", "",
+			":2:/frame: frame 180 is not one of the play's 180 frames (0 to 179)"},
+		{"an unknown key", Head + R"({"frame":1,"time":0,"key":"Q2","event":"pressed"})", "", ":2:/key: unknown key 'Q2'"},
+		{"a key and a note", Head + R"({"frame":1,"time":0,"key":"W","note":"hello","event":"pressed"})", "",
+			":2:: a line holds one of 'key', 'action' or 'note'"},
+		{"an axis event on a button", Head + R"({"frame":1,"time":0,"key":"W","event":"axis","value":{"X":1}})", "",
+			":2:/event: 'W' is a button: it is pressed or released"},
+		{"an axis without its value", Head + R"({"frame":1,"time":0,"key":"Mouse2D","event":"axis"})", "", ":2:: missing field 'value'"},
+		{"an unknown field", Head + R"({"frame":1,"time":0,"key":"W","event":"pressed","colour":"red"})", "", ":2:/colour: unknown field 'colour'"},
+		{"an empty line", Head + "\n" + R"({"frame":1,"time":0,"key":"W","event":"pressed"})", "", ":2:: an empty line: each line is one JSON object"},
+		{"an action that is not there", Head + R"({"frame":1,"time":0,"action":"/Game/Input/IA_Nope.IA_Nope","event":"pressed"})", "",
+			":2:/action: no input action '/Game/Input/IA_Nope.IA_Nope'"},
+		{"a rate other than the recording's", Head, "--fps 30", ":1:/fps: the recording played with --fps 60, and --fps 30 is asked for"},
+		{"a seed other than the recording's", Head, "--seed 2", ":1:/seed: the recording played with --seed 1, and --seed 2 is asked for"},
+		{"another level", HeaderWith(R"("version":1,"level":"/Game/Maps/Elsewhere.Elsewhere","seed":1,"fps":60,"frames":180)"), "/Game/Maps/Arena",
+			":1:/level: the recording played '/Game/Maps/Elsewhere.Elsewhere', and '/Game/Maps/Arena.Arena' is asked for"},
+	};
+	for (size_t Index = 0; Index < Cases.size(); ++Index)
+	{
+		const FBadReplay& Case = Cases[Index];
+		const std::string Filename = OutputDir + "/BadReplay" + std::to_string(Index) + ".jsonl";
+		std::remove(Filename.c_str());
+		if (Case.Text)
+		{
+			std::ofstream(Filename, std::ios::binary) << *Case.Text;
+		}
+		const FRunnerRun Run = RunRunner("play --replay '" + Filename + "' " + Case.Arguments);
+		EXPECT_EQ(Run.ExitCode, 2) << Case.Label << "\n" << Run.Output;
+		const std::string Expected = "mossgrave play: --replay: " + Filename + Case.Message;
+		EXPECT_NE(Run.Output.find(Expected), std::string::npos) << Case.Label << ": no '" << Expected << "' in\n" << Run.Output;
+		EXPECT_NE(Run.Output.find("nothing played"), std::string::npos) << Case.Label << "\n" << Run.Output;
+	}
+
+	const std::string Recording = OutputDir + "/Both.jsonl";
+	std::ofstream(Recording, std::ios::binary) << Head;
+	const FRunnerRun Same = RunRunner("play --replay '" + Recording + "' --record '" + Recording + "'");
+	EXPECT_EQ(Same.ExitCode, 2) << Same.Output;
+	EXPECT_NE(Same.Output.find("--record: '" + Recording + "' is the recording --replay reads"), std::string::npos) << Same.Output;
+	const FRunnerRun Unwritable = RunRunner("play --frames 1 --record /nonexistent-folder/play.input.jsonl");
+	EXPECT_EQ(Unwritable.ExitCode, 2) << Unwritable.Output;
+	EXPECT_NE(Unwritable.Output.find("--record: cannot write the recording to '/nonexistent-folder/play.input.jsonl': No such file or directory"), std::string::npos)
+		<< Unwritable.Output;
 }

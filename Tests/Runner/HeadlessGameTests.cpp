@@ -5,6 +5,7 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "HUD/GameHUD.h"
+#include "GameOfThisProgram.h"
 #include "HeadlessGame.h"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace
 
 TEST(HeadlessGame, PlaysTheConfiguredMapWithTheContentPawnPossessed)
 {
-	FHeadlessGame Game;
+	FHeadlessGame& Game = GameOfThisProgram();
 	FPlayOptions Options;
 	Options.ProjectDir = MOSSGRAVE_PROJECT_DIR;
 	Options.Frames = 12;

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "CoreTypes.h"
+#include "Math/NumericLimits.h"
 
 #define UE_PI (3.1415926535897932f)
 #define UE_DOUBLE_PI (3.141592653589793238462643383279502884197169399)
@@ -170,6 +171,8 @@ struct FMath
 		}
 	}
 
+	static bool IsNaN(float A) { return std::isnan(A); }
+	static bool IsNaN(double A) { return std::isnan(A); }
 	static bool IsNearlyEqual(float A, float B, float ErrorTolerance = UE_SMALL_NUMBER) { return Abs(A - B) <= ErrorTolerance; }
 	static bool IsNearlyEqual(double A, double B, double ErrorTolerance = UE_SMALL_NUMBER) { return Abs(A - B) <= ErrorTolerance; }
 	static bool IsNearlyZero(float Value, float ErrorTolerance = UE_SMALL_NUMBER) { return Abs(Value) <= ErrorTolerance; }

@@ -120,6 +120,9 @@ protected:
 
 private:
 	void OnPathFinished(const FPathFollowingResult& Result);
+	// The event log's record of a move is about the pawn that moves, or the owner without one.
+	const AActor* GetRecordSubject() const;
+	void RecordFinish(const FPathFollowingResult& Result) const;
 	void UpdatePathSegment();
 	void FollowPathSegment();
 	// Plans the path again when the goal actor has moved beyond the tolerance; false if no path is left.

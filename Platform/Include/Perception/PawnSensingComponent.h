@@ -10,6 +10,13 @@ class APawn;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FSeePawnDelegate, APawn*, Pawn);
 
+// A pawn seen at the sensor's last look, named for the event log's record when it is lost, gone or not.
+struct FPawnInSight
+{
+	TWeakObjectPtr<APawn> Pawn;
+	FString Name;
+};
+
 // Sight for an AI: every SensingInterval it looks for pawns within SightRadius of its owner's eyes and
 // within PeripheralVisionAngle of where the owner faces, with nothing blocking Visibility between, and
 // reports each one seen through OnSeePawn. Its owner is a pawn, or a controller looking through its pawn;
@@ -71,7 +78,6 @@ public:
 protected:
 	virtual void UpdateAISensing();
 	virtual bool ShouldCheckVisibilityOf(const APawn* Pawn) const;
-	void SensePawn(APawn& Pawn);
 
 	UPROPERTY(EditAnywhere, Category = AI)
 	float PeripheralVisionAngle = 90.f;
@@ -85,6 +91,11 @@ protected:
 private:
 	void OnTimer();
 	void SetTimer(float TimeInterval);
+	// The event log's "See" and "Lose sight of": changes between looks, so a pawn standing in sight costs nothing.
+	void RecordSight(const TArray<APawn*>& SeenNow);
+
+	// Kept only while the world records.
+	TArray<FPawnInSight> PawnsInSight;
 
 	FTimerHandle TimerHandle_OnTimer;
 };

@@ -1,9 +1,19 @@
 #include "Navigation/PathFollowingComponent.h"
+#include "AIEventRecord.h"
 #include "AIMovePathQuery.h"
 #include "GameFramework/NavMovementComponent.h"
 #include "GameFramework/Pawn.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogPathFollowing, Log, All);
+
+namespace
+{
+	const TCHAR* ResultName(EPathFollowingResult::Type Code)
+	{
+		static const TCHAR* const Names[] = {TEXT("Success"), TEXT("Blocked"), TEXT("OffPath"), TEXT("Aborted"), TEXT("Skipped"), TEXT("Invalid")};
+		return Names[Code];
+	}
+}
 
 FPathFollowingResult::FPathFollowingResult(EPathFollowingResult::Type InCode, FPathFollowingResultFlags::Type ExtraFlags)
 	: Flags(ExtraFlags)
@@ -33,8 +43,7 @@ FPathFollowingResult::FPathFollowingResult(EPathFollowingResult::Type InCode, FP
 
 FString FPathFollowingResult::ToString() const
 {
-	static const TCHAR* const Names[] = {TEXT("Success"), TEXT("Blocked"), TEXT("OffPath"), TEXT("Aborted"), TEXT("Skipped"), TEXT("Invalid")};
-	return FString::Printf(TEXT("%s[flags: 0x%x]"), Names[Code.GetValue()], static_cast<uint32>(Flags));
+	return FString::Printf(TEXT("%s[flags: 0x%x]"), ResultName(Code.GetValue()), static_cast<uint32>(Flags));
 }
 
 UPathFollowingComponent::UPathFollowingComponent(const FObjectInitializer& ObjectInitializer)
@@ -72,6 +81,12 @@ FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestD
 	bReachTestIncludesGoalRadius = RequestData.IsReachTestIncludingGoalRadius();
 	Status = EPathFollowingStatus::Moving;
 	SetComponentTickEnabled(true);
+	if (const AActor* Subject = GetRecordSubject(); FAIEventRecord::IsRecording(Subject))
+	{
+		const AActor* GoalActor = DestinationActor.Get();
+		FAIEventRecord::Record(*Subject, FString::Printf(TEXT("Move to %s"),
+			GoalActor ? *GoalActor->GetName() : *FString::Printf(TEXT("(%s)"), *RequestData.GetGoalLocation().ToString())));
+	}
 	return CurrentRequestId;
 }
 
@@ -83,7 +98,9 @@ FAIRequestID UPathFollowingComponent::RequestMoveWithImmediateFinish(EPathFollow
 	}
 	CurrentRequestId = FAIRequestID(NextRequestId++);
 	const FAIRequestID FinishedId = CurrentRequestId;
-	OnRequestFinished.Broadcast(FinishedId, FPathFollowingResult(Result, FPathFollowingResultFlags::None));
+	const FPathFollowingResult FinishedResult(Result, FPathFollowingResultFlags::None);
+	RecordFinish(FinishedResult);
+	OnRequestFinished.Broadcast(FinishedId, FinishedResult);
 	return FinishedId;
 }
 
@@ -106,7 +123,22 @@ void UPathFollowingComponent::OnPathFinished(const FPathFollowingResult& Result)
 	MoveSegmentStartIndex = 0;
 	SetComponentTickEnabled(false);
 	UE_LOG(LogPathFollowing, Verbose, TEXT("%s: move %u finished: %s"), *GetName(), FinishedId.GetID(), *Result.ToString());
+	RecordFinish(Result);
 	OnRequestFinished.Broadcast(FinishedId, Result);
+}
+
+const AActor* UPathFollowingComponent::GetRecordSubject() const
+{
+	const AActor* Pawn = MovementComp && IsValid(MovementComp) ? MovementComp->GetOwner() : nullptr;
+	return Pawn ? Pawn : GetOwner();
+}
+
+void UPathFollowingComponent::RecordFinish(const FPathFollowingResult& Result) const
+{
+	if (const AActor* Subject = GetRecordSubject(); FAIEventRecord::IsRecording(Subject))
+	{
+		FAIEventRecord::Record(*Subject, FString::Printf(TEXT("Move %s"), ResultName(Result.Code.GetValue())));
+	}
 }
 
 void UPathFollowingComponent::OnUnregister()

@@ -1,4 +1,5 @@
 #include "Perception/PawnSensingComponent.h"
+#include "AIEventRecord.h"
 #include "CollisionQueryParams.h"
 #include "CollisionShape.h"
 #include "Engine/OverlapResult.h"
@@ -36,6 +37,7 @@ void UPawnSensingComponent::BeginPlay()
 void UPawnSensingComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	SetTimer(0.f);
+	PawnsInSight.Empty();
 	Super::EndPlay(EndPlayReason);
 }
 
@@ -128,28 +130,56 @@ void UPawnSensingComponent::UpdateAISensing()
 			Candidates.AddUnique(Pawn);
 		}
 	}
+	TArray<APawn*> Seen;
 	for (APawn* Pawn : Candidates)
 	{
-		// A handler may have destroyed a later candidate, or the sensor itself.
+		if (ShouldCheckVisibilityOf(Pawn) && CouldSeePawn(Pawn) && HasLineOfSightTo(Pawn))
+		{
+			Seen.Add(Pawn);
+		}
+	}
+	// The changes are recorded before anyone hears of the sight, so that what a handler does follows them.
+	RecordSight(Seen);
+	for (APawn* Pawn : Seen)
+	{
+		// A handler may have destroyed a later pawn, or the sensor itself.
 		if (!IsValid(Pawn) || Pawn->IsActorBeingDestroyed() || !IsValid(this))
 		{
 			continue;
 		}
-		SensePawn(*Pawn);
+		OnSeePawn.Broadcast(Pawn);
+	}
+}
+
+void UPawnSensingComponent::RecordSight(const TArray<APawn*>& SeenNow)
+{
+	const AActor* Sensor = GetSensorActor();
+	if (!FAIEventRecord::IsRecording(Sensor))
+	{
+		PawnsInSight.Empty();
+		return;
+	}
+	for (int32 Index = PawnsInSight.Num() - 1; Index >= 0; --Index)
+	{
+		if (!SeenNow.Contains(PawnsInSight[Index].Pawn.Get()))
+		{
+			FAIEventRecord::Record(*Sensor, FString::Printf(TEXT("Lose sight of %s"), *PawnsInSight[Index].Name));
+			PawnsInSight.RemoveAt(Index);
+		}
+	}
+	for (APawn* Pawn : SeenNow)
+	{
+		if (!PawnsInSight.ContainsByPredicate([Pawn](const FPawnInSight& InSight) { return InSight.Pawn.Get() == Pawn; }))
+		{
+			FAIEventRecord::Record(*Sensor, FString::Printf(TEXT("See %s"), *Pawn->GetName()));
+			PawnsInSight.Add({Pawn, Pawn->GetName()});
+		}
 	}
 }
 
 bool UPawnSensingComponent::ShouldCheckVisibilityOf(const APawn* Pawn) const
 {
 	return bSeePawns && (!bOnlySensePlayers || Pawn->IsPlayerControlled());
-}
-
-void UPawnSensingComponent::SensePawn(APawn& Pawn)
-{
-	if (ShouldCheckVisibilityOf(&Pawn) && CouldSeePawn(&Pawn) && HasLineOfSightTo(&Pawn))
-	{
-		OnSeePawn.Broadcast(&Pawn);
-	}
 }
 
 bool UPawnSensingComponent::CouldSeePawn(const APawn* Other, bool bMaySkipChecks) const

@@ -147,7 +147,9 @@ void UAttributeComponent::SpendPickup(FString PickupName)
 
 void UAttributeComponent::SetAllPickups(FString PickupName, float Value)
 {
-	const int32 Count = static_cast<int32>(Value);
+	// Content may pass any float; beyond int32 the conversion would be undefined, so it saturates, and NaN counts 0.
+	const int32 Count = FMath::IsNaN(Value) ? 0
+		: static_cast<int32>(FMath::Clamp(static_cast<double>(Value), static_cast<double>(MIN_int32), static_cast<double>(MAX_int32)));
 	RumAmmount = Count;
 	VodkaAmmount = Count;
 	BeerAmmount = Count;

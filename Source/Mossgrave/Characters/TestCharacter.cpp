@@ -1,16 +1,23 @@
 #include "Characters/TestCharacter.h"
+#include "Animation/AnimInstance.h"
 #include "Characters/AttributeComponent.h"
 #include "Characters/BackViewControls.h"
+#include "Characters/PickupCountDisplay.h"
 #include "Characters/WeaponCollisionSwitch.h"
+#include "Characters/WeaponSwap.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Enemy/Enemy.h"
 #include "EnhancedInputComponent.h"
 #include "Engine/World.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "HUD/GameHUD.h"
 #include "HUD/HUDOverlay.h"
 #include "InputActionValue.h"
+#include "Items/Pickups.h"
 #include "Items/Weapon.h"
 #include "Kismet/GameplayStatics.h"
+#include "Math/RotationMatrix.h"
 #include "TimerManager.h"
 
 ATestCharacter::ATestCharacter()
@@ -112,11 +119,62 @@ void ATestCharacter::BeginPlay()
 void ATestCharacter::Tick(float DeltaTime)
 {
 	Super::Tick(DeltaTime);
+
+	// Per tick, not per second: while hits are off the player is in effect unharmed.
+	if (!bShouldgetHit && Attributes)
+	{
+		Attributes->SetHealthValue(Attributes->GetHealth() + 20.f);
+		if (GameOverlay)
+		{
+			GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
+		}
+	}
+
+	// No draw outside the idle drink states, so that the random stream is left alone there.
+	if (ActionState == EActionState::EAS_Unoccupied && !bIsStumbling && PickupState >= EPickupState::EPS_Vodka)
+	{
+		if (FMath::RandRange(0, 500) == 50)
+		{
+			bIsStumbling = true;
+			PlayMontageSection(StumbleMontage, SelectRandomSection(StumbleMontageSections));
+		}
+	}
+
+	if (CombatTarget && bShouldRotate)
+	{
+		const FRotator LookAtTarget = FRotationMatrix::MakeFromX(CombatTarget->GetActorLocation() - GetActorLocation()).Rotator();
+		const FRotator Turned = FMath::RInterpTo(GetActorRotation(), LookAtTarget, DeltaTime, 10.f);
+		SetActorRotation(FRotator(0.f, Turned.Yaw, 0.f));
+	}
+
+	if (Attributes && Attributes->GetStaminaPercent() != 1.f && GameOverlay && bShouldRegenStamina)
+	{
+		Attributes->RegenStamina(DeltaTime);
+		GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	}
+
+	// Only the bar: the drink timer ends the effect.
+	if (bPickupActive && Attributes && GameOverlay)
+	{
+		Attributes->CountDownPickupTime(DeltaTime);
+		GameOverlay->SetCountDownPercent(Attributes->GetPickupTimePercent());
+	}
 }
 
 float ATestCharacter::TakeDamage(float DamageAmount, FDamageEvent const& DamageEvent, AController* EventInstigator, AActor* DamageCauser)
 {
-	return Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+	// The engine's damage delegates are not raised: the player's damage is its own.
+	float Applied = DamageAmount;
+	if (Attributes && PickupState == EPickupState::EPS_Beer)
+	{
+		Applied *= Attributes->GetBeerDamageRate();
+	}
+	HandleDamage(Applied);
+	if (GameOverlay && Attributes)
+	{
+		GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
+	}
+	return Applied;
 }
 
 void ATestCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
@@ -186,6 +244,9 @@ void ATestCharacter::SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Ty
 
 void ATestCharacter::AttackEnd()
 {
+	bDoubleAttack = false;
+	bCanQuickAttack = true;
+	AttackDamage = LightAttackDamageAmmount;
 	Super::AttackEnd();
 }
 
@@ -196,90 +257,445 @@ void ATestCharacter::PlayMontageSection(UAnimMontage* Montage, const FName& Sect
 
 void ATestCharacter::LightAttackInput(const FInputActionValue& Value)
 {
+	// Until content's AttackEnd, nothing starts another attack; outside Unoccupied only a quick attack or
+	// the stumble lets one through.
+	if (bDead || bShouldNotMove || bParryStumble || bDoubleAttack || !Attributes)
+	{
+		return;
+	}
+	if (!CanAttack() && !bCanQuickAttack && !bIsStumbling)
+	{
+		return;
+	}
+	bDoubleAttack = true;
+	bAttackInterupt = true;
+	bCanQuickAttack = false;
+
+	// The combo falls back to its first step only if content clears bAttackInterupt before this fires.
+	FTimerManager& TimerManager = GetWorldTimerManager();
+	TimerManager.ClearTimer(AttackResetTimer);
+	TimerManager.SetTimer(AttackResetTimer, this, &ATestCharacter::ResetAttackNumber, 0.75f);
+
+	ActionState = EActionState::EAS_Attacking;
+	AttackDamage = LightAttackDamageAmmount;
+
+	if (PickupState == EPickupState::EPS_RUM)
+	{
+		AttackDamage *= Attributes->GetRumDamageAmmount();
+		PlayMontageSection(GreatAttackMontage, CombatTarget ? FName(TEXT("LightAttack")) : FName(TEXT("LightNoMotion")));
+		return;
+	}
+
+	// The montages with motion warp toward the target; without one, their twins stand still.
+	UAnimMontage* ComboMontage = CombatTarget ? AttackMontage : AttackNoMotionMontage;
+	switch (iAttackNumber)
+	{
+	case 0:
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack1")));
+		break;
+	case 1:
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack2")));
+		break;
+	case 2:
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack3")));
+		break;
+	case 3:
+		// The finisher hits as hard as a heavy attack; content's montage calls it "Attack5".
+		AttackDamage = HeavyAttackDamageAmmount;
+		CheckSlowMo();
+		PlayMontageSection(ComboMontage, FName(TEXT("Attack5")));
+		break;
+	default:
+		break;
+	}
+	iAttackNumber = iAttackNumber >= 3 ? 0 : iAttackNumber + 1;
 }
 
 void ATestCharacter::HeavyAttackInput(const FInputActionValue& Value)
 {
+	if (bDead || bShouldNotMove || bParryStumble || bDoubleAttack || !Attributes)
+	{
+		return;
+	}
+	if (!CanAttack() && !bCanQuickAttack && !bIsStumbling)
+	{
+		return;
+	}
+	// Content shows the stamina bar on every try, and sounds the refusal after it.
+	if (Attributes->GetHeavyAttackCost() > Attributes->GetStamina())
+	{
+		PlayStaminaAnimation();
+		NostaminaSound();
+		return;
+	}
+	PlayStaminaAnimation();
+	Attributes->UseStamina(TEXT("HeavyAttack"));
+	if (GameOverlay)
+	{
+		GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	}
+
+	bCanQuickAttack = false;
+	bDoubleAttack = true;
+	AttackDamage = HeavyAttackDamageAmmount;
+	// Judged on the plain damage, before the rum doubles it.
+	CheckSlowMo();
+	ActionState = EActionState::EAS_Attacking;
+
+	if (PickupState == EPickupState::EPS_RUM)
+	{
+		AttackDamage *= Attributes->GetRumDamageAmmount();
+		PlayMontageSection(GreatAttackMontage, CombatTarget ? FName(TEXT("HeavyAttack")) : FName(TEXT("HeavyNoMotion")));
+		return;
+	}
+	if (IsInAir)
+	{
+		PlayMontageSection(AirAttackMontage, SelectRandomSection(AirAttackMontageSections));
+		return;
+	}
+	PlayMontageSection(CombatTarget ? HeavyAttackMontage : HeavyAttackNoMotionMontage, SelectRandomSection(HeavyAttackMontageSections));
 }
 
 void ATestCharacter::DodgeInput(const FInputActionValue& Value)
 {
+	// A dodge may cut into an attack or a parry, even in the air; content clears bDodged when the next may start.
+	if (bDead || bDodged || !Attributes)
+	{
+		return;
+	}
+	switch (ActionState)
+	{
+	case EActionState::EAS_Unoccupied:
+	case EActionState::EAS_Attacking:
+	case EActionState::EAS_Dodge:
+	case EActionState::EAS_Parry:
+		break;
+	default:
+		return;
+	}
+	if (Attributes->GetDodgeCost() > Attributes->GetStamina())
+	{
+		PlayStaminaAnimation();
+		NostaminaSound();
+		return;
+	}
+
+	bDodged = true;
+	bShouldRotate = false;
+	// Content's TurnOnCollision at the dodge's end lets world-dynamic objects find the mesh again.
+	TurnOffCollision();
+	PlayStaminaAnimation();
+	Attributes->UseStamina(TEXT("Dodge"));
+	if (GameOverlay)
+	{
+		GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	}
+
+	bCanQuickAttack = false;
+	bIsStumbling = false;
+	ActionState = EActionState::EAS_Dodge;
+	PlayMontageSection(DodgeMontage, SelectRandomSection(DodgeMontageSections));
 }
 
 void ATestCharacter::ParryInput(const FInputActionValue& Value)
 {
+	// Free of stamina, and allowed in the middle of an attack.
+	if (bDead || bShouldNotMove || bParryStumble || ActionState == EActionState::EAS_Parry || IsInAir)
+	{
+		return;
+	}
+	// A riposte may follow at once.
+	bCanQuickAttack = true;
+	bIsStumbling = false;
+	ActionState = EActionState::EAS_Parry;
+	bShouldRotate = true;
+
+	if (PickupState == EPickupState::EPS_RUM)
+	{
+		PlayMontageSection(GreatAttackMontage, FName(TEXT("Parry")));
+		return;
+	}
+	PlayMontageSection(ParryMontage, SelectRandomSection(ParryMontageSections));
 }
 
 void ATestCharacter::CheckSlowMo()
 {
+	// One more hit of this damage would finish the enemy: content slows time for it.
+	AEnemy* Enemy = Cast<AEnemy>(CombatTarget);
+	if (Enemy && Enemy->bshouldGetHit && Enemy->IsNearDeath(AttackDamage))
+	{
+		SlowMo();
+	}
 }
 
 void ATestCharacter::ResetAttackNumber()
 {
+	GetWorldTimerManager().ClearTimer(AttackResetTimer);
+	if (!bAttackInterupt)
+	{
+		iAttackNumber = 0;
+	}
 }
 
 void ATestCharacter::PlayReactMotnage()
 {
+	if (UAnimInstance* AnimInstance = GetMesh()->GetAnimInstance())
+	{
+		AnimInstance->StopAllMontages(0.25f);
+	}
+	ActionState = EActionState::EAS_Unoccupied;
+	bDoubleAttack = false;
+	PlayMontageSection(HitReactMontage, FName(TEXT("FromFront")));
 }
 
 void ATestCharacter::SetOverlappingPickup(AItem* Item, FString PickupName)
 {
+	// A pickup whose overlap ends hands over neither.
+	if (!Item || PickupName.IsEmpty() || !Attributes || !GameOverlay)
+	{
+		return;
+	}
+	Attributes->AddPickup(PickupName);
+
+	// The peanuts' own sound is the others' fallback.
+	USoundBase* Sound = PickupName != TEXT("Peanuts") && PickupSound ? PickupSound : PeanutPickupSound;
+	UGameplayStatics::PlaySoundAtLocation(this, Sound, GetActorLocation(), FRotator::ZeroRotator);
+
+	FPickupCountDisplay::ShowCount(*GameOverlay, *Attributes, PickupName);
+	if (PickupName == TEXT("Vodka"))
+	{
+		PlayVodkaAnimation();
+	}
+	else if (PickupName == TEXT("Rum"))
+	{
+		PlayRumAnimation();
+	}
+	else if (PickupName == TEXT("Beer"))
+	{
+		PlayBeerAnimation();
+	}
+	else
+	{
+		PlayPeanutAnimation();
+	}
+
+	if (APickups* Pickup = Cast<APickups>(Item))
+	{
+		Pickup->Destroy();
+	}
 }
 
 void ATestCharacter::EatPeanuts(const FInputActionValue& Value)
 {
+	// At full health no peanut is used.
+	if (bDead || bShouldNotMove || !Attributes || !GameOverlay || Attributes->GetPeanutsAmmount() <= 0 ||
+		Attributes->GetHealth() == Attributes->GetMaxHealth())
+	{
+		return;
+	}
+	Attributes->Heal(50.f);
+	GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
+	Attributes->SpendPickup(TEXT("Peanuts"));
+	UGameplayStatics::PlaySoundAtLocation(this, HealSound, GetActorLocation(), FRotator::ZeroRotator);
+	PlayHealthAnimation();
+	GameOverlay->SetPeanutsCount(Attributes->GetPeanutsAmmount());
 }
 
 void ATestCharacter::DrinkVodka(const FInputActionValue& Value)
 {
+	if (bDead || bShouldNotMove || !Attributes || !GameOverlay || Attributes->GetVodkaAmmount() <= 0)
+	{
+		return;
+	}
+	StartPickupTimer();
+	Attributes->SpendPickup(TEXT("Vodka"));
+	Attributes->AddPickupStamina(TEXT("Pickup"));
+	GetCharacterMovement()->MaxWalkSpeed = Attributes->GetVodkaWalkingSpeed();
+	GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	GameOverlay->SetVodkaCount(Attributes->GetVodkaAmmount());
+	PickupState = EPickupState::EPS_Vodka;
 }
 
 void ATestCharacter::DrinkBeer(const FInputActionValue& Value)
 {
+	if (bDead || bShouldNotMove || !Attributes || !GameOverlay || Attributes->GetBeerAmmount() <= 0)
+	{
+		return;
+	}
+	StartPickupTimer();
+	Attributes->SpendPickup(TEXT("Beer"));
+	Attributes->AddPickupStamina(TEXT("Pickup"));
+	GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	GameOverlay->SetBeerCount(Attributes->GetBeerAmmount());
+	PickupState = EPickupState::EPS_Beer;
 }
 
 void ATestCharacter::DrinkRum(const FInputActionValue& Value)
 {
+	if (bDead || bShouldNotMove || !Attributes || !GameOverlay || Attributes->GetRumAmmount() <= 0 || !GetWorld())
+	{
+		return;
+	}
+	EquippedWeapon = FWeaponSwap::Swap(*this, EquippedWeapon, WeaponClass, 1);
+	// Ending a rum effect still in force puts the normal weapon back in place of the one just taken.
+	StartPickupTimer();
+	Attributes->SpendPickup(TEXT("Rum"));
+	Attributes->AddPickupStamina(TEXT("Pickup"));
+	GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
+	GameOverlay->SetRumCount(Attributes->GetRumAmmount());
+	PickupState = EPickupState::EPS_RUM;
+	PlayMontageSection(GreatAttackMontage, FName(TEXT("PowerUp")));
 }
 
 void ATestCharacter::StartPickupTimer()
 {
+	if (!Attributes)
+	{
+		return;
+	}
+	EndPickup();
+	StopTimerSound();
+	FTimerManager& TimerManager = GetWorldTimerManager();
+	TimerManager.ClearTimer(PickupTimer);
+	PlayTimerSound();
+	Attributes->ResetPickupCurrentTime();
+	bPickupActive = true;
+	TimerManager.SetTimer(PickupTimer, this, &ATestCharacter::EndPickup, Attributes->GetPickupMaxTime());
 }
 
 void ATestCharacter::EndPickup()
 {
+	// The timer is left alone: called early by content, the effect ends now and the timer's call later
+	// finds nothing more to undo.
+	if (PickupState == EPickupState::EPS_RUM && GetWorld())
+	{
+		EquippedWeapon = FWeaponSwap::Swap(*this, EquippedWeapon, WeaponClass, bIsLevel2 ? 2 : 0);
+	}
+	bPickupActive = false;
+	if (Attributes)
+	{
+		GetCharacterMovement()->MaxWalkSpeed = Attributes->GetNormalWalkingSpeed();
+	}
+	PickupState = EPickupState::EPS_None;
 }
 
 void ATestCharacter::RemovePickups()
 {
+	// A drink in force runs on to its end.
+	if (!Attributes)
+	{
+		return;
+	}
+	Attributes->ClearAllPickups();
+	if (GameOverlay)
+	{
+		FPickupCountDisplay::ShowAllCounts(*GameOverlay, *Attributes);
+	}
 }
 
 void ATestCharacter::SetPickupAmmount(float Ammount, FString Name)
 {
+	if (!GameOverlay || !Attributes)
+	{
+		return;
+	}
+	// Content's -1 stands for one more of the named type.
+	if (Ammount == -1.f)
+	{
+		Attributes->AddPickup(Name);
+		FPickupCountDisplay::ShowCount(*GameOverlay, *Attributes, Name);
+		return;
+	}
+	Attributes->SetAllPickups(Name, Ammount);
+	FPickupCountDisplay::ShowAllCounts(*GameOverlay, *Attributes);
 }
 
 void ATestCharacter::GetHit_Implementation(const FVector& ImpactPoint, AActor* Hitter)
 {
+	// Content slows time down near a kill; any hit on the player, ignored or not, brings it back.
+	UGameplayStatics::SetGlobalTimeDilation(this, 1.f);
+	if (bDead || !HitParticles || !GetWorld())
+	{
+		return;
+	}
+	bDoubleAttack = false;
+	UGameplayStatics::PlaySoundAtLocation(this, HitSound, ImpactPoint, FRotator::ZeroRotator);
+	bDodged = false;
+	PlayHealthAnimation();
+	PlayHitReactMontage(DirectionalHitReact(ImpactPoint));
+	// The light combo starts again from its first step.
+	iAttackNumber = 0;
+	bAttackInterupt = false;
+	UGameplayStatics::SpawnEmitterAtLocation(this, HitParticles, ImpactPoint, FRotator::ZeroRotator, FVector(1.f), true,
+		EPSCPoolMethod::None, true);
 }
 
 void ATestCharacter::BombDamage()
 {
+	if (!Attributes)
+	{
+		return;
+	}
+	float Damage = Attributes->GetBombDamage();
+	// A fixed half, whatever the beer rate for weapon hits.
+	if (PickupState == EPickupState::EPS_Beer)
+	{
+		Damage *= 0.5f;
+	}
+	HandleDamage(Damage);
+	if (GameOverlay)
+	{
+		GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
+	}
 }
 
 void ATestCharacter::SplashDamage()
 {
+	if (!Attributes)
+	{
+		return;
+	}
+	float Damage = Attributes->GetSplashDamage();
+	// A fixed half, whatever the beer rate for weapon hits.
+	if (PickupState == EPickupState::EPS_Beer)
+	{
+		Damage *= 0.5f;
+	}
+	HandleDamage(Damage);
+	if (GameOverlay)
+	{
+		GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
+	}
 }
 
 void ATestCharacter::SetHealth(float Health)
 {
+	// Without the overlay the value is not set either.
+	if (!Attributes || !GameOverlay)
+	{
+		return;
+	}
+	Attributes->SetHealthValue(Health);
+	GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
 }
 
 void ATestCharacter::SetStamina(float Stamina)
 {
+	if (!Attributes || !GameOverlay)
+	{
+		return;
+	}
+	Attributes->SetStaminaValue(Stamina);
+	GameOverlay->SetStaminaBarPercent(Attributes->GetStaminaPercent());
 }
 
 void ATestCharacter::RespawnPlayer()
 {
+	// The rest of a respawn, a new weapon included, is content's.
+	if (EquippedWeapon)
+	{
+		EquippedWeapon->Destroy();
+	}
 }
 
 void ATestCharacter::PlayRumAnimation_Implementation()

@@ -18,9 +18,16 @@
 #include "HUD/HUDOverlay.h"
 #include "HUD/HealthBar.h"
 #include "InputMappingContext.h"
+#include "Interfaces/HitInterface.h"
 #include "Items/Pickups.h"
+#include "Kismet/GameplayStatics.h"
 #include "Items/Weapon.h"
+#include "AIController.h"
+#include "Enemy/Enemy.h"
 #include "Engine/StaticMeshActor.h"
+#include "HUD/HealthBarComponent.h"
+#include "NavigationSystem.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Misc/Paths.h"
 #include "UObject/UnrealType.h"
@@ -98,7 +105,7 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 	{
 		Swords += Actor->IsA(AWeapon::StaticClass()) ? 1 : 0;
 	}
-	EXPECT_EQ(Swords, 3) << "the two placed and the one the player starts with";
+	EXPECT_EQ(Swords, 6) << "the two placed, the one the player starts with and each enemy's";
 	ASSERT_NE(World->GetFirstPlayerController(), nullptr);
 	const APawn* Pawn = World->GetFirstPlayerController()->GetPawn();
 	ASSERT_NE(Pawn, nullptr);
@@ -108,16 +115,10 @@ TEST(ProjectContent, TheConfiguredMapPlaysWithItsGameModeAndPlacedActors)
 	EXPECT_NEAR(Pawn->GetActorRotation().Yaw, Level->PlayerStart.Rotator().Yaw, 1e-3);
 }
 
-// The player's opening swing (its BeginPlay graph plays the attack montage, whose notifies switch the sword's
-// box) strikes the crate and the sparring partner standing along the blade; the crate drops one pickup.
-TEST(ProjectContent, TheArenasOpeningSwingStrikesBothTargetsAndTheCrateDropsOnce)
+namespace
 {
-	TArray<FContentError> Errors;
-	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
-	ASSERT_NE(Level, nullptr);
-	FTestWorld World;
-	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
-	const auto Find = [&World](const TCHAR* Name) -> AActor* {
+	AActor* FindPlaced(const FTestWorld& World, const TCHAR* Name)
+	{
 		for (AActor* Actor : World->GetActors())
 		{
 			if (Actor->GetName() == Name)
@@ -126,32 +127,185 @@ TEST(ProjectContent, TheArenasOpeningSwingStrikesBothTargetsAndTheCrateDropsOnce
 			}
 		}
 		return nullptr;
-	};
-	const AStaticMeshActor* Floor = Cast<AStaticMeshActor>(Find(TEXT("Floor")));
+	}
+
+	template <class T>
+	const T& MemberOf(const UObject& Object, const TCHAR* Name)
+	{
+		const FProperty* Property = Object.GetClass()->FindPropertyByName(FName(Name));
+		check(Property);
+		return *Property->ContainerPtrToValuePtr<T>(&Object);
+	}
+}
+
+// The player's opening swings (its BeginPlay graph plays the attack montage, whose notifies switch the
+// sword's box through the character) strike the crate and the sparring partner standing along the blade in
+// each of the montage's three windows, since each switch forgets who was struck; the crate drops once, onto
+// the player, who collects it.
+TEST(ProjectContent, TheArenasOpeningSwingsStrikeBothTargetsInEachWindowAndTheCrateDropsOnce)
+{
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
+	ASSERT_NE(Level, nullptr);
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	const AStaticMeshActor* Floor = Cast<AStaticMeshActor>(FindPlaced(World, TEXT("Floor")));
 	ASSERT_NE(Floor, nullptr);
 	EXPECT_TRUE(Floor->GetStaticMeshComponent()->HasValidPhysicsState()) << "a placed actor's mesh is set before it registers";
-	const AActor* Crate = Find(TEXT("Crate"));
-	const AActor* Sparring = Find(TEXT("Sparring"));
+	const AActor* Crate = FindPlaced(World, TEXT("Crate"));
+	const AActor* Sparring = FindPlaced(World, TEXT("Sparring"));
 	ASSERT_NE(Crate, nullptr);
 	ASSERT_NE(Sparring, nullptr);
 
-	World.StepSeconds(3.0);
+	World.StepSeconds(3.5);
 	TArray<FString> Struck;
 	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Damage"))))
 	{
-		Struck.Add(Record.Source);
-	}
-	EXPECT_EQ(Struck, (TArray<FString>{Crate->GetPathName(), Sparring->GetPathName()})) << "each once, in the first window";
-	int32 Drops = 0;
-	for (AActor* Actor : World->GetActors())
-	{
-		if (Actor->IsA(APickups::StaticClass()) && Actor->GetActorLocation().Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
+		if (Record.Text.EndsWith(TEXT("from BP_Sword_C_0")))
 		{
-			++Drops;
-			EXPECT_EQ(Actor->GetActorRotation(), Crate->GetActorRotation());
+			Struck.Add(Record.Source);
 		}
 	}
-	EXPECT_EQ(Drops, 1);
+	const FString CratePath = Crate->GetPathName();
+	const FString SparringPath = Sparring->GetPathName();
+	EXPECT_EQ(Struck, (TArray<FString>{CratePath, SparringPath, CratePath, SparringPath, CratePath, SparringPath}));
+	TArray<FString> Drops;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Spawn"))))
+	{
+		if (Record.Text.StartsWith(TEXT("BP_Pickup_")) && Record.Location.Equals(Crate->GetActorLocation() + FVector(0.0, 0.0, 75.0)))
+		{
+			Drops.Add(Record.Source);
+		}
+	}
+	ASSERT_EQ(Drops.Num(), 1);
+	// It lands within reach of the player, who collects it at once.
+	TArray<FString> Destroyed;
+	for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(TEXT("Destroy"))))
+	{
+		Destroyed.Add(Record.Source);
+	}
+	EXPECT_EQ(Destroyed, TArray<FString>{Drops[0]});
+}
+
+// Each placed enemy has what it needs to fight: the enemy controller Blueprint possesses it, its weapon sits
+// in its mesh's "Primary_Weapon" socket, its health bar's widget is made, and its patrol points are the
+// level's placed ones.
+TEST(ProjectContent, TheArenasEnemiesArePossessedArmedAndGivenTheirPatrolPoints)
+{
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
+	ASSERT_NE(Level, nullptr);
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	ASSERT_NE(FNavigationSystem::GetCurrent<UNavigationSystemV1>(World.Get())->GetDefaultNavDataInstance(), nullptr)
+		<< "the level's bounds give the enemies a navigation mesh";
+
+	struct FEnemyCase
+	{
+		const TCHAR* Name;
+		const TCHAR* PatrolTarget;
+		const TCHAR* OtherPoint;
+		bool bHeavy;
+		bool bInvinsable;
+		bool bBehindTheWall;
+	};
+	const FEnemyCase Cases[] = {
+		{TEXT("Enemy_Yard"), TEXT("Patrol_Yard_B"), TEXT("Patrol_Yard_A"), false, false, false},
+		{TEXT("Enemy_Behind"), TEXT("Patrol_Behind_B"), TEXT("Patrol_Behind_A"), true, false, true},
+		{TEXT("Enemy_South"), TEXT("Patrol_South_B"), TEXT("Patrol_South_A"), false, true, false},
+	};
+	const APawn* Player = World->GetFirstPlayerController()->GetPawn();
+	ASSERT_NE(Player, nullptr);
+	for (const FEnemyCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Name));
+		const AEnemy* Enemy = Cast<AEnemy>(FindPlaced(World, Case.Name));
+		ASSERT_NE(Enemy, nullptr);
+		const AAIController* Controller = Cast<AAIController>(Enemy->GetController());
+		ASSERT_NE(Controller, nullptr);
+		EXPECT_EQ(Controller->GetClass()->GetPathName(), FString(TEXT("/Game/Enemies/Blueprints/BP_EnemyController.BP_EnemyController_C")));
+		EXPECT_EQ(Controller->LineOfSightTo(Player), !Case.bBehindTheWall);
+		EXPECT_TRUE(Enemy->ActorHasTag(FName(TEXT("Enemy"))));
+
+		const AWeapon* Weapon = Enemy->EquippedWeapon;
+		ASSERT_NE(Weapon, nullptr);
+		EXPECT_EQ(static_cast<const USceneComponent*>(Weapon->GetRootComponent()->GetAttachParent()), static_cast<const USceneComponent*>(Enemy->GetMesh()));
+		EXPECT_EQ(Weapon->GetRootComponent()->GetAttachSocketName(), FName(TEXT("Primary_Weapon")));
+		EXPECT_EQ(Weapon->GetOwner(), Enemy);
+		ASSERT_NE(Enemy->HealthBarWidget, nullptr);
+		EXPECT_NE(Cast<UHealthBar>(Enemy->HealthBarWidget->GetUserWidgetObject()), nullptr);
+		EXPECT_EQ(Enemy->PickUpArray.Num(), 4);
+
+		const AActor* PatrolTarget = FindPlaced(World, Case.PatrolTarget);
+		const AActor* OtherPoint = FindPlaced(World, Case.OtherPoint);
+		ASSERT_NE(PatrolTarget, nullptr);
+		EXPECT_EQ(MemberOf<AActor*>(*Enemy, TEXT("PatrolTarget")), PatrolTarget);
+		EXPECT_EQ(MemberOf<TArray<AActor*>>(*Enemy, TEXT("PatrolTargets")), (TArray<AActor*>{const_cast<AActor*>(OtherPoint), const_cast<AActor*>(PatrolTarget)}));
+		EXPECT_EQ(Enemy->bIsHeavyTarget, Case.bHeavy);
+		EXPECT_EQ(Enemy->bIsInvinsable, Case.bInvinsable);
+	}
+}
+
+// The enemies' montages have the sections their code plays: a hit from each side plays its reaction with the
+// hit sound and shows the health bar, and the killing hit plays a death section and drops the enemy's
+// pickup, twice for the heavy one.
+TEST(ProjectContent, TheArenasEnemiesReactToHitsFromEachSideAndDieWithTheirDrops)
+{
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
+	ASSERT_NE(Level, nullptr);
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	World.Step(1);
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	APawn* Player = Controller->GetPawn();
+
+	for (const auto& [Name, ExpectedDrops] : {std::pair{TEXT("Enemy_Yard"), 1}, std::pair{TEXT("Enemy_Behind"), 2}, std::pair{TEXT("Enemy_South"), 1}})
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Name));
+		AEnemy* Enemy = Cast<AEnemy>(FindPlaced(World, Name));
+		ASSERT_NE(Enemy, nullptr);
+		const FString Path = Enemy->GetPathName();
+		const auto TextsOf = [&World, &Path](const TCHAR* Category, const TCHAR* Prefix) {
+			TArray<FString> Texts;
+			for (const FGameEventRecord& Record : World.GetEvents().GetRecordsOfCategory(FName(Category)))
+			{
+				if (Record.Source == Path && Record.Text.StartsWith(Prefix))
+				{
+					Texts.Add(Record.Text);
+				}
+			}
+			return Texts;
+		};
+		const FVector Location = Enemy->GetActorLocation();
+		const FVector Forward = Enemy->GetActorForwardVector();
+		const FVector Right = Enemy->GetActorRightVector();
+		for (const FVector& Side : {Forward, -Forward, -Right, Right})
+		{
+			UGameplayStatics::ApplyDamage(Enemy, 1.f, Controller, Player, nullptr);
+			IHitInterface::Execute_GetHit(Enemy, Location + Side * 50.0, Player);
+		}
+		EXPECT_EQ(TextsOf(TEXT("Montage"), TEXT("Section AM_EnemyHitReact")),
+			(TArray<FString>{TEXT("Section AM_EnemyHitReact FromFront"), TEXT("Section AM_EnemyHitReact FromBack"),
+				TEXT("Section AM_EnemyHitReact FromLeft"), TEXT("Section AM_EnemyHitReact FromRight")}));
+		EXPECT_EQ(TextsOf(TEXT("Sound"), TEXT("S_EnemyHurt")).Num(), 4);
+		EXPECT_EQ(TextsOf(TEXT("Visibility"), TEXT("Show HealthBar")).Num(), 1) << "shown at the first hit, changes only";
+
+		UGameplayStatics::ApplyDamage(Enemy, 1000.f, Controller, Player, nullptr);
+		IHitInterface::Execute_GetHit(Enemy, Location + Forward * 50.0, Player);
+		EXPECT_TRUE(Enemy->IsDead());
+		const TArray<FString> Death = TextsOf(TEXT("Montage"), TEXT("Section AM_EnemyDeath"));
+		ASSERT_EQ(Death.Num(), 1);
+		EXPECT_TRUE(Death[0] == TEXT("Section AM_EnemyDeath Death1") || Death[0] == TEXT("Section AM_EnemyDeath Death2")) << *Death[0];
+		int32 Drops = 0;
+		for (AActor* Actor : World->GetActors())
+		{
+			const FVector Offset = Actor->GetActorLocation() - Location;
+			Drops += Actor->IsA(APickups::StaticClass()) && FMath::IsNearlyEqual(Offset.Z, -110.0) && FVector(Offset.X, Offset.Y, 0.0).Size() <= 50.0 ? 1 : 0;
+		}
+		EXPECT_EQ(Drops, ExpectedDrops);
+	}
 }
 
 TEST(ProjectContent, TheHUDsLayoutsHaveAWidgetForEveryMemberOfTheirClasses)

@@ -2,6 +2,7 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "HeadlessGame.h"
+#include "InputProjectGame.h"
 #include "ScriptPawn.h"
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ namespace
 
 TEST(InputScriptPlay, KeysAxesAndActionsReachTheBindingsAtTheScriptsTimesInSeconds)
 {
-	FHeadlessGame Game;
+	FHeadlessGame& Game = InputProjectGame();
 	// At 60 fps: space from frame 6 (0.1 s) to 12, the mouse from 15 to 18, the wave from 24 to 27.
 	const FPlayed At60 = Play(Game, 60, 30);
 	EXPECT_EQ(At60.Journal, (TArray<FString>{TEXT("JumpStarted 6"), TEXT("JumpCompleted 12"), TEXT("WaveStarted 24"), TEXT("WaveCompleted 27")}));

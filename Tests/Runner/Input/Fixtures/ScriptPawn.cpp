@@ -3,7 +3,9 @@
 #include "Engine/World.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
+#include "EngineUtils.h"
 #include "GameFramework/PlayerController.h"
+#include "ScriptTarget.h"
 
 AScriptPawn::AScriptPawn(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -43,6 +45,21 @@ void AScriptPawn::Look(const FInputActionValue& Value)
 	const FVector2D LookAxis = Value.Get<FVector2D>();
 	AddControllerYawInput(static_cast<float>(LookAxis.X));
 	AddControllerPitchInput(static_cast<float>(LookAxis.Y));
+}
+
+void AScriptPawn::JumpStarted()
+{
+	Note(TEXT("JumpStarted"));
+	// Gathered first: a target that breaks leaves the world's list as it is walked.
+	TArray<AScriptTarget*> Targets;
+	for (TActorIterator<AScriptTarget> It(GetWorld()); It; ++It)
+	{
+		Targets.Add(*It);
+	}
+	for (AScriptTarget* Target : Targets)
+	{
+		Target->TakeHit();
+	}
 }
 
 void AScriptPawn::Note(const TCHAR* What)

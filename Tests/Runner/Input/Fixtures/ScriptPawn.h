@@ -9,7 +9,8 @@ class UInputAction;
 class UInputMappingContext;
 
 // A pawn that takes input as the game's characters do (its context added at begin play, its actions bound
-// on an enhanced input component) and notes what its handlers get, "<what> <frame>".
+// on an enhanced input component) and notes what its handlers get, "<what> <frame>". Its jump strikes every
+// script target.
 UCLASS()
 class AScriptPawn : public APawn
 {
@@ -37,7 +38,7 @@ protected:
 	void BeginPlay() override;
 
 private:
-	void JumpStarted() { Note(TEXT("JumpStarted")); }
+	void JumpStarted();
 	void Jump() { ++Jumps; }
 	void JumpCompleted() { Note(TEXT("JumpCompleted")); }
 	void Look(const FInputActionValue& Value);
