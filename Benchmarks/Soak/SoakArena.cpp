@@ -1,5 +1,6 @@
 #include "SoakArena.h"
 #include "AIController.h"
+#include "Characters/AttributeComponent.h"
 #include "Characters/TestCharacter.h"
 #include "ContentLevel.h"
 #include "ContentLoader.h"
@@ -170,7 +171,7 @@ void FSoakArena::Step()
 		}
 		if (Age == FirstHitAge)
 		{
-			Hit(*Enemy);
+			Hit(*Enemy, FirstHitDamage);
 		}
 		else if (Age >= KillAge)
 		{
@@ -241,12 +242,12 @@ void FSoakArena::SpawnEnemy()
 	Living.Add({Enemy, Frame});
 }
 
-void FSoakArena::Hit(AEnemy& Enemy)
+void FSoakArena::Hit(AEnemy& Enemy, float Damage)
 {
 	// The player's weapon's two calls, as its box overlap makes them.
 	ATestCharacter* Hitter = Player.Get();
 	AActor* Cause = Hitter && Hitter->EquippedWeapon ? static_cast<AActor*>(Hitter->EquippedWeapon) : static_cast<AActor*>(Hitter);
-	UGameplayStatics::ApplyDamage(&Enemy, HitDamage, Hitter ? Hitter->GetController() : nullptr, Cause, UDamageType::StaticClass());
+	UGameplayStatics::ApplyDamage(&Enemy, Damage, Hitter ? Hitter->GetController() : nullptr, Cause, UDamageType::StaticClass());
 	const FVector Toward = Hitter ? (Hitter->GetActorLocation() - Enemy.GetActorLocation()).GetSafeNormal() : FVector::ForwardVector;
 	IHitInterface::Execute_GetHit(&Enemy, Enemy.GetActorLocation() + Toward * 40.0, Hitter);
 }
@@ -274,6 +275,7 @@ void FSoakArena::Kill(AEnemy& Enemy)
 	// A swing strikes whatever stands by the victim: an enemy it killed before its turn has dropped already,
 	// and those drops are tracked first, so that the count below is this enemy's.
 	TrackDrops();
+	const int64 PlayerHeldBefore = CountPlayersPickups();
 	const bool bDiedEarlier = Enemy.IsDead();
 	AWeapon* Weapon = Enemy.EquippedWeapon;
 	if (bDiedEarlier)
@@ -290,7 +292,7 @@ void FSoakArena::Kill(AEnemy& Enemy)
 		}
 		else
 		{
-			Hit(Enemy);
+			Hit(Enemy, KillingHitDamage);
 		}
 	}
 	if (!Enemy.IsDead())
@@ -306,6 +308,10 @@ void FSoakArena::Kill(AEnemy& Enemy)
 	}
 	const int64 PickupsBefore = Tally.PickupsDropped;
 	TrackDrops();
+	// A drop within the player's reach is collected as it lands, before it can be tracked.
+	const int64 TakenAtOnce = CountPlayersPickups() - PlayerHeldBefore;
+	Tally.PickupsDropped += TakenAtOnce;
+	Tally.PickupsTakenByPlayer += TakenAtOnce;
 	const int64 Expected = bDiedEarlier ? 0 : Enemy.bIsHeavyTarget ? 2 : 1;
 	if (Tally.PickupsDropped - PickupsBefore != Expected)
 	{
@@ -314,6 +320,18 @@ void FSoakArena::Kill(AEnemy& Enemy)
 	}
 	const int64 LifeSpanFrames = static_cast<int64>(LifeSpanSeconds / Driver->GetFixedDeltaSeconds() + 0.5);
 	Dying.Add({&Enemy, Frame + LifeSpanFrames + 2});
+}
+
+int64 FSoakArena::CountPlayersPickups()
+{
+	ATestCharacter* Holder = Player.Get();
+	UAttributeComponent** Attributes = Holder ? PropertyValue<UAttributeComponent*>(*Holder, TEXT("Attributes")) : nullptr;
+	if (!Attributes || !*Attributes)
+	{
+		return 0;
+	}
+	const UAttributeComponent& Held = **Attributes;
+	return static_cast<int64>(Held.GetPeanutsAmmount()) + Held.GetVodkaAmmount() + Held.GetRumAmmount() + Held.GetBeerAmmount();
 }
 
 void FSoakArena::TrackDrops()
@@ -336,8 +354,8 @@ void FSoakArena::HandlePickup(const FPendingPickup& Pending)
 	APickups* Pickup = Pending.Pickup.Get();
 	if (!Pickup || Pickup->IsActorBeingDestroyed())
 	{
-		// Collected by whatever else collects pickups, the player for one.
-		++Tally.PickupsTakenElsewhere;
+		// The player walked onto it, or was pushed onto it.
+		++Tally.PickupsTakenByPlayer;
 		return;
 	}
 	if (!Pending.bCollect)

@@ -31,7 +31,10 @@ public:
 	static constexpr int32 FirstHitAge = 90;
 	static constexpr int32 KillAge = 180;
 	static constexpr int32 PickupWaitFrames = 30;
-	static constexpr float HitDamage = 25.f;
+	// The enemy takes each hit twice: the first leaves 20 of 100, which the player's light attack (10) or the
+	// second hit finishes.
+	static constexpr float FirstHitDamage = 40.f;
+	static constexpr float KillingHitDamage = 25.f;
 	// Death's life span is 4 s; a few frames more for the timer.
 	static constexpr double LifeSpanSeconds = 4.0;
 
@@ -77,10 +80,12 @@ private:
 
 	bool FindLevelActors(TArray<FString>& OutErrors);
 	void SpawnEnemy();
-	void Hit(AEnemy& Enemy);
+	void Hit(AEnemy& Enemy, float Damage);
 	// True when the player's sword killed the enemy.
 	bool Swing(AEnemy& Enemy);
 	void Kill(AEnemy& Enemy);
+	// The pickups the player holds, of all four kinds.
+	int64 CountPlayersPickups();
 	void TrackDrops();
 	void HandlePickup(const FPendingPickup& Pending);
 	void CheckDying();

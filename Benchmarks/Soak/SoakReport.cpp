@@ -15,7 +15,7 @@ FString FSoakReport::Add(const FSoakSample& Sample)
 	FString Line;
 	if (Samples.IsEmpty())
 	{
-		Line = TEXT("     frame   world s   resident  objects  actors   enemies spawned/killed/gone   pickups dropped/collected/destroyed/taken   ms/1000 frames\n");
+		Line = TEXT("     frame   world s   resident  objects  actors   enemies spawned/killed/gone   pickups dropped/collected/destroyed/player's   ms/1000 frames\n");
 	}
 	// The cost of a frame over the last stretch: it should not grow with what has been and gone.
 	FString FrameCost = TEXT("-");
@@ -29,7 +29,7 @@ FString FSoakReport::Add(const FSoakSample& Sample)
 		Sample.WorldSeconds, *FormatMiB(Sample.ResidentBytes), Sample.LiveObjects, Sample.Actors, static_cast<long long>(Tally.EnemiesSpawned),
 		static_cast<long long>(Tally.EnemiesKilled), static_cast<long long>(Tally.EnemiesGone), static_cast<long long>(Tally.PickupsDropped),
 		static_cast<long long>(Tally.PickupsCollected), static_cast<long long>(Tally.PickupsDestroyed),
-		static_cast<long long>(Tally.PickupsTakenElsewhere), *FrameCost,
+		static_cast<long long>(Tally.PickupsTakenByPlayer), *FrameCost,
 		Sample.Frame == WarmUpFrame ? TEXT("   (after warm-up)") : TEXT(""));
 	Samples.Add(Sample);
 	return Line;

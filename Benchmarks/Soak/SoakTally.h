@@ -16,6 +16,6 @@ struct FSoakTally
 	int64 PickupsDropped = 0;
 	int64 PickupsCollected = 0;
 	int64 PickupsDestroyed = 0;
-	// Gone before their turn: another receiver took them.
-	int64 PickupsTakenElsewhere = 0;
+	// Collected by the player, which takes those that fall within its reach, as they drop or later.
+	int64 PickupsTakenByPlayer = 0;
 };

@@ -153,6 +153,32 @@ TEST_F(AttachmentTest, ADestroyedComponentIsDetachedAndSoAreItsChildren)
 	EXPECT_EQ(Rig->Arm->GetOwner(), Rig) << "still a valid object that knows its owner until collected";
 }
 
+TEST_F(AttachmentTest, ADestroyedActorLeavesWhatItHangsOnAndWhatHangsOnItStaysInTheWorldWhereItIs)
+{
+	// Held in the hand, as a character holds its weapon.
+	ARigActor* Held = World.Spawn<ARigActor>(ARigActor::StaticClass(), FVector::ZeroVector);
+	ASSERT_TRUE(Held->Root->AttachToComponent(Rig->Hand, FAttachmentTransformRules::SnapToTargetNotIncludingScale));
+	Held->Destroy();
+	EXPECT_EQ(Held->Root->GetAttachParent(), nullptr);
+	EXPECT_FALSE(Rig->Hand->GetAttachChildren().Contains(Held->Root));
+	EXPECT_EQ(Held->Arm->GetAttachParent(), Held->Root) << "its own components keep their tree";
+	CollectGarbage();
+	// The hand no longer reaches the collected weapon when it moves.
+	Rig->SetActorLocation(FVector(0.0, 300.0, 0.0));
+	EXPECT_TRUE(Rig->Hand->GetAttachChildren().IsEmpty());
+
+	ARigActor* Carried = World.Spawn<ARigActor>(ARigActor::StaticClass(), FVector(0.0, 0.0, 40.0));
+	ASSERT_TRUE(Carried->Root->AttachToComponent(Rig->Arm, FAttachmentTransformRules::KeepWorldTransform));
+	const FTransform CarriedWorld = Carried->GetActorTransform();
+	Rig->Destroy();
+	EXPECT_FALSE(Carried->IsActorBeingDestroyed());
+	EXPECT_EQ(Carried->Root->GetAttachParent(), nullptr);
+	EXPECT_TRUE(TransformsMatch(Carried->GetActorTransform(), CarriedWorld));
+	CollectGarbage();
+	Carried->SetActorLocation(FVector(0.0, 0.0, 80.0));
+	EXPECT_TRUE(Carried->GetActorLocation().Equals(FVector(0.0, 0.0, 80.0), Tolerance)) << Carried->GetActorLocation();
+}
+
 TEST_F(AttachmentTest, DestroyingTheRootCanPromoteItsChild)
 {
 	const FTransform ArmWorld = Rig->Arm->GetComponentTransform();

@@ -195,6 +195,10 @@ private:
 	// begins its play if the world's has begun, as SpawnActor does for an actor not deferred.
 	void FinishSpawningActor(AActor* Actor, const FTransform& Transform);
 
+	// DestroyActor's step: what hangs on the actor from other actors stays in the world, detached where it
+	// is, and the actor leaves what it hangs on.
+	static void DetachFromOtherActors(AActor& Actor);
+
 	// Whether SpawnActor<T> may spawn the class: a null class is left to SpawnActor to refuse.
 	static bool IsSpawnableAs(UClass* Class, UClass* Required);
 

@@ -1,4 +1,5 @@
 #include "Engine/World.h"
+#include "Components/SceneComponent.h"
 #include "AI/NavigationSystemBase.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/LocalPlayer.h"
@@ -195,6 +196,7 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
 	{
 		TimerManager->ClearAllTimersForObject(Component);
 	}
+	DetachFromOtherActors(*Actor);
 	Actor->UnregisterAllComponents();
 	RemoveFromActorList(Actor);
 	for (UActorComponent* Component : Actor->GetComponents())
@@ -203,6 +205,31 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
 	}
 	Actor->MarkAsGarbage();
 	return true;
+}
+
+void UWorld::DetachFromOtherActors(AActor& Actor)
+{
+	// Attachments are not reflected, so the collector would leave the other side pointing at freed components.
+	for (UActorComponent* Component : TArray<UActorComponent*>(Actor.GetComponents()))
+	{
+		USceneComponent* SceneComponent = Cast<USceneComponent>(Component);
+		if (!SceneComponent)
+		{
+			continue;
+		}
+		for (USceneComponent* Child : TArray<USceneComponent*>(SceneComponent->GetAttachChildren()))
+		{
+			if (Child && Child->GetOwner() != &Actor)
+			{
+				Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+			}
+		}
+		const USceneComponent* Parent = SceneComponent->GetAttachParent();
+		if (Parent && Parent->GetOwner() != &Actor)
+		{
+			SceneComponent->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+		}
+	}
 }
 
 bool UWorld::SetGameMode(TSubclassOf<AGameModeBase> GameModeClass)
