@@ -96,9 +96,9 @@ bool FContentEventGraph::CompileStep(UClass& Class, const FJsonObject& Fields, c
 {
 	const int32 ErrorsBefore = Errors.Num();
 	FContentObjectReader Reader(Fields, Pointer, Errors);
-	static const TCHAR* const Actions[] = {TEXT("call"), TEXT("set"), TEXT("playSound"), TEXT("spawnEmitter")};
+	static const TCHAR* const Actions[] = {TEXT("call"), TEXT("set"), TEXT("playSound"), TEXT("spawnEmitter"), TEXT("setGlobalTimeDilation")};
 	int32 Found = 0;
-	for (int32 Index = 0; Index < 4; ++Index)
+	for (int32 Index = 0; Index < 5; ++Index)
 	{
 		if (Fields.HasField(Actions[Index]))
 		{
@@ -108,8 +108,8 @@ bool FContentEventGraph::CompileStep(UClass& Class, const FJsonObject& Fields, c
 	}
 	if (Found != 1)
 	{
-		Errors.Add(Pointer, Found == 0 ? FString(TEXT("a step needs one of 'call', 'set', 'playSound' or 'spawnEmitter'"))
-									   : FString(TEXT("a step does one thing: only one of 'call', 'set', 'playSound' or 'spawnEmitter'")));
+		Errors.Add(Pointer, Found == 0 ? FString(TEXT("a step needs one of 'call', 'set', 'playSound', 'spawnEmitter' or 'setGlobalTimeDilation'"))
+									   : FString(TEXT("a step does one thing: only one of 'call', 'set', 'playSound', 'spawnEmitter' or 'setGlobalTimeDilation'")));
 		return false;
 	}
 
@@ -182,6 +182,22 @@ bool FContentEventGraph::CompileStep(UClass& Class, const FJsonObject& Fields, c
 		}
 		break;
 	}
+	case EStepKind::SetGlobalTimeDilation:
+	{
+		double Dilation = 1.0;
+		if (!Class.IsChildOf(AActor::StaticClass()))
+		{
+			Errors.Add(Reader.PointerOf(TEXT("setGlobalTimeDilation")),
+				FString::Printf(TEXT("the time dilation is its world's, and %s is no actor in one"), *ClassNameOf(Class)));
+		}
+		if (Reader.ReadNumber(TEXT("setGlobalTimeDilation"), Dilation) && !(Dilation > 0.0 && Dilation <= 20.0))
+		{
+			Errors.Add(Reader.PointerOf(TEXT("setGlobalTimeDilation")),
+				FString::Printf(TEXT("a time dilation is more than 0 and at most 20, not %s"), *FString::SanitizeFloat(Dilation)));
+		}
+		OutStep.TimeDilation = static_cast<float>(Dilation);
+		break;
+	}
 	}
 	Reader.RejectUnknownFields();
 	return Errors.Num() == ErrorsBefore;
@@ -200,7 +216,26 @@ bool FContentEventGraph::CompileCondition(UClass& Class, const FJsonValue& Value
 	FContentObjectReader Reader(*Fields, Pointer, Errors);
 	FString PropertyName;
 	FString Operator;
-	const bool bHasProperty = Reader.ReadString(TEXT("property"), PropertyName);
+	const bool bByGetter = Fields->HasField(TEXT("call"));
+	if (bByGetter && Fields->HasField(TEXT("property")))
+	{
+		Errors.Add(Pointer, TEXT("a condition compares a 'property' or what a 'call' returns, not both"));
+	}
+	FString TargetText;
+	UClass* Called = &Class;
+	if (Reader.ReadString(TEXT("target"), TargetText, EPresence::Optional))
+	{
+		if (!bByGetter)
+		{
+			Errors.Add(Reader.PointerOf(TEXT("target")), TEXT("a condition's 'target' is what its 'call' is made on, and it has no 'call'"));
+		}
+		Called = FContentTarget::Compile(Class, TargetText, Reader.PointerOf(TEXT("target")), Errors, OutCondition.Target);
+	}
+	const bool bHasProperty = Reader.ReadString(bByGetter ? TEXT("call") : TEXT("property"), PropertyName);
+	if (bByGetter)
+	{
+		Reader.Read(TEXT("property"), EPresence::Optional);
+	}
 	const bool bHasOperator = Reader.ReadString(TEXT("op"), Operator);
 	const FJsonValue* Literal = Reader.Read(TEXT("value"));
 	Reader.RejectUnknownFields();
@@ -220,8 +255,12 @@ bool FContentEventGraph::CompileCondition(UClass& Class, const FJsonValue& Value
 	}
 	OutCondition.Comparison = static_cast<EComparison>(FMath::Max(OperatorIndex, 0));
 
-	const FProperty* Property = bHasProperty ? Class.FindPropertyByName(FName(*PropertyName)) : nullptr;
-	if (bHasProperty && !Property)
+	const FProperty* Property = nullptr;
+	if (bByGetter)
+	{
+		Property = bHasProperty && Called ? CompileGetter(*Called, PropertyName, Reader.PointerOf(TEXT("call")), Errors, OutCondition) : nullptr;
+	}
+	else if (bHasProperty && !(Property = Class.FindPropertyByName(FName(*PropertyName))))
 	{
 		Errors.Add(Reader.PointerOf(TEXT("property")), FString::Printf(TEXT("unknown name: %s has no property '%s'"), *ClassNameOf(Class), *PropertyName));
 	}
@@ -304,6 +343,30 @@ bool FContentEventGraph::CompileCondition(UClass& Class, const FJsonValue& Value
 				Property->GetKindName()));
 	}
 	return Errors.Num() == ErrorsBefore;
+}
+
+const FProperty* FContentEventGraph::CompileGetter(UClass& Class, const FString& Name, const FString& Pointer, FContentErrorList& Errors,
+	FCondition& OutCondition)
+{
+	const UFunction* Function = Class.FindFunctionByName(FName(*Name));
+	if (!Function)
+	{
+		Errors.Add(Pointer, FString::Printf(TEXT("unknown function: %s has no function '%s'"), *ClassNameOf(Class), *Name));
+		return nullptr;
+	}
+	if (!Function->HasAnyFunctionFlags(FUNC_BlueprintCallable | FUNC_BlueprintPure))
+	{
+		Errors.Add(Pointer, FString::Printf(TEXT("not callable from event graphs: '%s' is not BlueprintCallable"), *Name));
+		return nullptr;
+	}
+	const FProperty* Return = Function->GetReturnProperty();
+	if (!Return || Function->NumParms() != 1)
+	{
+		Errors.Add(Pointer, FString::Printf(TEXT("a condition calls a getter: '%s' must take no parameters and return a value"), *Name));
+		return nullptr;
+	}
+	OutCondition.Getter = Function;
+	return Return;
 }
 
 bool FContentEventGraph::CompileCall(UClass& Class, const FString& Name, const FJsonObject& Arguments, const FString& Pointer,
@@ -434,12 +497,34 @@ void FContentEventGraph::RunStep(UObject& Self, const FStep& Step) const
 		}
 		return;
 	}
+	case EStepKind::SetGlobalTimeDilation:
+		UGameplayStatics::SetGlobalTimeDilation(&Self, Step.TimeDilation);
+		return;
 	}
 }
 
-bool FContentEventGraph::FCondition::Holds(const UObject& Self) const
+bool FContentEventGraph::FCondition::Holds(UObject& Self) const
 {
-	const void* Value = Property->ContainerPtrToValuePtr(&Self);
+	if (!Getter)
+	{
+		return Compares(Property->ContainerPtrToValuePtr(&Self));
+	}
+	FString TargetError;
+	UObject* Called = Target.IsEmpty() ? &Self : Target.Resolve(Self, TargetError);
+	UFunction* Function = Called ? Called->FindFunction(Getter->GetFName()) : nullptr;
+	if (!Function)
+	{
+		UE_LOG(LogContentEventGraph, Warning, TEXT("%s: %s is not called, and its step does not run"),
+			TargetError.IsEmpty() ? *Self.GetName() : *TargetError, *Getter->GetName());
+		return false;
+	}
+	FParameterBlock Parms(*Function);
+	Called->ProcessEvent(Function, Parms.Get());
+	return Compares(Function->GetReturnProperty()->ContainerPtrToValuePtr(Parms.GetStorage()));
+}
+
+bool FContentEventGraph::FCondition::Compares(const void* Value) const
+{
 	double Current = 0.0;
 	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
 	{

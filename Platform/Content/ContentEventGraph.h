@@ -15,9 +15,11 @@ class UObject;
 // A Blueprint event's implementation as content writes it: a short list of steps run on the object that
 // raised the event. A step calls a Blueprint-callable function with literal arguments, of self or of an
 // object that a "target" path of object properties reaches from self; it sets a Blueprint-writable property
-// of self, plays a sound or spawns an emitter at self; it may be guarded by one comparison of a property of
-// self with a literal. Everything is bound when the Blueprint loads, so a bad step is a load error; running
-// fails only where a target meets an empty object, and that call is skipped with a warning.
+// of self, plays a sound or spawns an emitter at self, or sets the world's global time dilation; it may be
+// guarded by one comparison with a literal of a property of self or of what a getter returns (a callable
+// function without parameters, of self or of a target), as a graph branches on a variable or a pure call.
+// Everything is bound when the Blueprint loads, so a bad step is a load error; running fails only where a
+// target meets an empty object, and that call is skipped (a guard that meets one fails) with a warning.
 class FContentEventGraph
 {
 public:
@@ -35,6 +37,7 @@ private:
 		Set,
 		PlaySound,
 		SpawnEmitter,
+		SetGlobalTimeDilation,
 	};
 	enum class EComparison : uint8
 	{
@@ -47,13 +50,18 @@ private:
 	};
 	struct FCondition
 	{
+		// The property compared: of self, or the getter's return value.
 		const FProperty* Property = nullptr;
+		const UFunction* Getter = nullptr;
+		// What the getter is called on; empty for self.
+		FObjectPropertyPath Target;
 		EComparison Comparison = EComparison::Equal;
 		// The literal as the property's kind reads it: numbers, bools and enum values as numbers.
 		double Number = 0.0;
 		FString Text;
 
-		bool Holds(const UObject& Self) const;
+		bool Holds(UObject& Self) const;
+		bool Compares(const void* Value) const;
 	};
 	struct FStep
 	{
@@ -64,12 +72,16 @@ private:
 		FJsonObject Arguments;
 		FJsonValue Value;
 		TWeakObjectPtr<UObject> Asset;
+		float TimeDilation = 1.f;
 		bool bHasCondition = false;
 		FCondition Condition;
 	};
 
 	static bool CompileStep(UClass& Class, const FJsonObject& Fields, const FString& Pointer, FContentErrorList& Errors, FStep& OutStep);
 	static bool CompileCondition(UClass& Class, const FJsonValue& Value, const FString& Pointer, FContentErrorList& Errors,
+		FCondition& OutCondition);
+	// The return property of a getter for a condition; null, with the error, when the function is none.
+	static const FProperty* CompileGetter(UClass& Class, const FString& Name, const FString& Pointer, FContentErrorList& Errors,
 		FCondition& OutCondition);
 	static bool CompileCall(UClass& Class, const FString& Name, const FJsonObject& Arguments, const FString& Pointer,
 		FContentErrorList& Errors);

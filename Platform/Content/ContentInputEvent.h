@@ -21,7 +21,8 @@ enum class EContentInputStep : uint8
 	Face,
 	// Until the condition holds, or for Seconds when there is none.
 	Wait,
-	// Press and release Key every Seconds while the condition holds.
+	// Press and release Key every Seconds while the condition holds, turning the view toward the target if it
+	// has one.
 	Repeat,
 };
 
@@ -41,8 +42,9 @@ struct FContentInputEvent
 	// An axis event's value, in the dimensions of its key or action.
 	FVector Value = FVector::ZeroVector;
 
-	// Of the steps.
+	// Of the steps; a repeat has a target only when it faces one while it presses.
 	FContentActorQuery Target;
+	bool bFacesTarget = false;
 	FContentScriptCondition Condition;
 	FKey MoveKey;
 	FKey LookKey;

@@ -436,6 +436,11 @@ namespace
 			ReadKey(Reader, TEXT("key"), true, Event.Key, EPresence::Required);
 			ReadPositive(Reader, TEXT("every"), Event.Seconds, TEXT("a repeat's period (seconds)"));
 			ReadCondition(Reader, TEXT("while"), Context, Event.Condition);
+			if (Reader.Read(TEXT("face"), EPresence::Optional))
+			{
+				Event.bFacesTarget = ReadQuery(Reader, TEXT("face"), Context, Event.Target);
+				ReadLook(Reader, Event);
+			}
 			ReadTimeOut(Reader, Event);
 			break;
 		case EContentInputStep::Input:

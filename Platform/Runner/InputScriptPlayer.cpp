@@ -178,6 +178,10 @@ bool FInputScriptPlayer::Repeat(FInputInjector& Injector, const FContentInputEve
 	{
 		return true;
 	}
+	if (Entry.bFacesTarget)
+	{
+		FaceWhileRepeating(Injector, Entry);
+	}
 	// A press is held for one frame, so that the game sees it go down and up.
 	if (bKeyHeld)
 	{
@@ -192,6 +196,21 @@ bool FInputScriptPlayer::Repeat(FInputInjector& Injector, const FContentInputEve
 		NextPress = FMath::Max(NextPress + Entry.Seconds, Now);
 	}
 	return false;
+}
+
+void FInputScriptPlayer::FaceWhileRepeating(FInputInjector& Injector, const FContentInputEvent& Entry)
+{
+	const UWorld& World = *Injector.GetDriver().GetWorld();
+	const APlayerController* Controller = World.GetFirstPlayerController();
+	const APawn* Pawn = Controller ? Controller->GetPawn() : nullptr;
+	const AActor* Target = Pawn ? FScriptActorFinder::FindNearest(World, Entry.Target, Pawn->GetActorLocation(), Pawn) : nullptr;
+	if (!Target)
+	{
+		Steering.Stop(Injector);
+		return;
+	}
+	const double Error = YawToward(Pawn->GetActorLocation(), Target->GetActorLocation()) - Controller->GetControlRotation().Yaw;
+	Steering.Turn(Injector, Entry.LookKey, FMath::UnwindDegrees(Error), Entry.TurnRate * static_cast<double>(Injector.GetDriver().GetFixedDeltaSeconds()));
 }
 
 void FInputScriptPlayer::Fail(FInputInjector& Injector, const FContentInputEvent& Entry, const FString& Why)

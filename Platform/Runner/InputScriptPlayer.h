@@ -32,6 +32,8 @@ private:
 	// WalkTo and Face: false while there is turning or walking left to do.
 	bool Steer(FInputInjector& Injector, const FContentInputEvent& Entry);
 	bool Repeat(FInputInjector& Injector, const FContentInputEvent& Entry, double Now);
+	// A repeat's turn toward its target, while there is one; its going is no failure, the condition decides.
+	void FaceWhileRepeating(FInputInjector& Injector, const FContentInputEvent& Entry);
 	void Fail(FInputInjector& Injector, const FContentInputEvent& Entry, const FString& Why);
 	// Lets go what the step holds.
 	void EndStep(FInputInjector& Injector, const FContentInputEvent& Entry);

@@ -6,7 +6,8 @@
 struct FPlayOptions
 {
 	static constexpr int64 DefaultSeed = 1;
-	static constexpr int64 DefaultFrames = 600;
+	// Enough for the demo's scripted fight (some 35 s of play) at up to 144 fps.
+	static constexpr int64 DefaultFrames = 6000;
 	static constexpr int64 DefaultFramesPerSecond = 60;
 
 	// The folder with Content/ and Config/.

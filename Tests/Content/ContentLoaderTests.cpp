@@ -13,6 +13,7 @@
 #include "InputAction.h"
 #include "InputMappingContext.h"
 #include "InputModifiers.h"
+#include "Kismet/GameplayStatics.h"
 #include "NiagaraSystem.h"
 #include "Particles/ParticleSystem.h"
 #include "Sound/SoundWave.h"
@@ -107,6 +108,30 @@ TEST(BlueprintContent, StepsRunWhenTheEventIsRaisedThroughItsWrapper)
 	EXPECT_EQ(Cast<IContentUsable>(Gadget), nullptr) << "a Blueprint-only interface has no native cast";
 	IContentUsable::Execute_Use(Gadget);
 	EXPECT_EQ(Gadget->Score, 112);
+}
+
+TEST(BlueprintContent, AGuardCallsItsGetterOnItsTargetEachTimeAndAStepSetsTheWorldsTimeDilation)
+{
+	UClass* Class = LoadClass<AContentGadget>(nullptr, TEXT("/Game/Good/BP_Gadget.BP_Gadget_C"));
+	ASSERT_NE(Class, nullptr);
+	FTestWorld World;
+	World.BeginPlay();
+	AContentGadget* Gadget = World.Spawn<AContentGadget>(Class);
+	ASSERT_NE(Gadget, nullptr);
+
+	IContentUsable::Execute_Use(Gadget);
+	EXPECT_EQ(Gadget->Label, FName(TEXT("Gizmo"))) << "GetLives() <= 1 does not hold with the Blueprint's 9 lives";
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(Gadget), 0.25f);
+
+	Gadget->Stats->Lives = 1;
+	IContentUsable::Execute_Use(Gadget);
+	EXPECT_EQ(Gadget->Label, FName(TEXT("LastLife"))) << "the getter reads the value of now, not of load";
+
+	Gadget->Label = FName(TEXT("Gizmo"));
+	Gadget->Stats = nullptr;
+	IContentUsable::Execute_Use(Gadget);
+	EXPECT_EQ(Gadget->Label, FName(TEXT("Gizmo"))) << "a guard whose target is none does not hold";
+	EXPECT_EQ(Gadget->Score, 35) << "the steps without the guard still ran";
 }
 
 TEST(AnimMontageContent, ANotifyCallsItsFunctionOnTheCharacterAtItsTime)

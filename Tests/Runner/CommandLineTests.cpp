@@ -110,73 +110,202 @@ TEST(RunnerCommandLine, OneLevelAndSeedWriteTheSameLogEveryTime)
 	EXPECT_EQ(FirstLog, ReadFile(Second));
 }
 
-// The demo as the README's first command plays it: the opening swing strikes, its sword's hit effects play,
-// and the input script makes the player jump, turn and walk. The enemies patrol; the one in the yard sees
-// the player, chases it and strikes it with attacks from its montage, while the one behind the wall never
-// sees it and walks on from one patrol point to the other.
-TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikesThePlayer)
+namespace
+{
+	// One record of the demo's event log, with its actor's short name.
+	struct FDemoRecord
+	{
+		int64_t Frame = 0;
+		std::string Kind;
+		std::string Name;
+		std::string Text;
+	};
+
+	std::vector<FDemoRecord> ReadDemoLog(const std::string& Filename)
+	{
+		std::vector<FDemoRecord> Records;
+		std::istringstream Lines(ReadFile(Filename));
+		for (std::string Line; std::getline(Lines, Line);)
+		{
+			const nlohmann::json Record = nlohmann::json::parse(Line);
+			const std::string Actor = Record.at("actor").is_null() ? std::string() : std::string(Record.at("actor"));
+			Records.push_back({Record.at("frame"), Record.at("kind"), Actor.substr(Actor.rfind(':') + 1), Record.at("values").at("text")});
+		}
+		return Records;
+	}
+
+	bool StartsWith(const std::string& Text, const std::string& Prefix)
+	{
+		return Text.compare(0, Prefix.size(), Prefix) == 0;
+	}
+
+	// The number a "Name 0.75" bar record or a "Name \"2\"" count record shows.
+	double ShownValue(const std::string& Text)
+	{
+		std::string Value = Text.substr(Text.rfind(' ') + 1);
+		Value.erase(std::remove(Value.begin(), Value.end(), '"'), Value.end());
+		return std::stod(Value);
+	}
+}
+
+// The demo as the README's first command plays it: the opening swing strikes the crate and the sparring
+// partner; the input script fights the yard's enemy with a heavy attack, a parry and the light combo until it
+// falls, dodges, walks over the placed pickups, eats peanuts and drinks vodka, then beer for the fight in the
+// south and rum for the heavy one behind the north wall. Every enemy dies and drops its pickups, which the
+// player collects; each drink's effect starts and runs out; the player lives.
+TEST(RunnerCommandLine, TheDemoFightsEveryEnemyToItsDeathCollectsTheDropsAndUsesEachConsumable)
 {
 	const std::string Log = OutputDir + "/Demo.jsonl";
 	std::remove(Log.c_str());
 	const FRunnerRun Run = RunRunner("play --log '" + Log + "'");
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Output;
-	EXPECT_NE(Run.Output.find("600 frames at 60 fps, world time 10.000 s"), std::string::npos) << Run.Output;
-	std::vector<std::string> Movement;
-	std::vector<std::string> Struck;
-	int HitEffects = 0;
-	double WalkStartX = 0.0;
-	double StopX = 0.0;
-	// What each enemy does, in order: its moves, sights and the attack sections it plays; and the yard's
-	// attack sections with their frames.
-	std::map<std::string, std::vector<std::string>> Enemies;
-	std::vector<std::pair<int64_t, std::string>> YardAttacks;
-	std::istringstream Lines(ReadFile(Log));
-	for (std::string Line; std::getline(Lines, Line);)
-	{
-		const nlohmann::json Record = nlohmann::json::parse(Line);
-		const std::string Kind = Record.at("kind");
-		const std::string Actor = Record.at("actor").is_null() ? std::string() : std::string(Record.at("actor"));
-		const std::string Name = Actor.substr(Actor.rfind(':') + 1);
-		const std::string Text = Record.at("values").at("text");
-		if (Kind == "Movement" && Name == "BP_BackviewCharacter_C_0")
-		{
-			Movement.push_back(Text);
-			(Text == "Start walking" ? WalkStartX : StopX) = Record.at("values").at("location").at("X");
-		}
-		if (Kind == "Damage")
-		{
-			Struck.push_back(Name + " " + Text);
-		}
-		HitEffects += Kind == "Particles" && Name.find("BP_Sword_C") == 0 ? 1 : 0;
-		const bool bAttackSection = Kind == "Montage" && Text.find("Section AM_EnemyAttack ") == 0;
-		if (Name.find("Enemy_") == 0 && (Kind == "AI" || bAttackSection))
-		{
-			Enemies[Name].push_back(Text);
-		}
-		if (Name == "Enemy_Yard" && bAttackSection)
-		{
-			YardAttacks.emplace_back(Record.at("frame"), Text.substr(Text.rfind(' ') + 1));
-		}
-	}
-	ASSERT_GE(Struck.size(), 3u);
-	EXPECT_EQ(Struck[0], "Crate 25.0 from BP_Sword_C_0");
-	EXPECT_EQ(Struck[1], "Sparring 25.0 from BP_Sword_C_0");
-	for (size_t Index = 2; Index < Struck.size(); ++Index)
-	{
-		EXPECT_EQ(Struck[Index], "BP_BackviewCharacter_C_0 25.0 from BP_Cleaver_C_0") << "only the yard's enemy strikes after the opening swing";
-	}
-	EXPECT_EQ(HitEffects, 2) << "the sword's field event at each strike";
-	EXPECT_EQ(Movement, (std::vector<std::string>{"Jump", "Land", "Start walking", "Stop"}));
-	// It faced +Y at the start; turned by the mouse, W walks it toward -X.
-	EXPECT_LT(StopX, WalkStartX - 100.0);
+	EXPECT_NE(Run.Output.find("6000 frames at 60 fps, world time 100.000 s"), std::string::npos) << Run.Output;
+	EXPECT_NE(Run.Output.find("input script: finished ("), std::string::npos) << Run.Output;
+	const std::vector<FDemoRecord> Records = ReadDemoLog(Log);
+	const std::string Player = "BP_BackviewCharacter_C_0";
 
-	const std::vector<std::string>& Yard = Enemies["Enemy_Yard"];
-	ASSERT_GE(Yard.size(), 5u);
-	EXPECT_EQ(std::vector<std::string>(Yard.begin(), Yard.begin() + 4),
-		(std::vector<std::string>{"Move to Patrol_Yard_B", "See BP_BackviewCharacter_C_0", "Move Aborted", "Move to BP_BackviewCharacter_C_0"}))
-		<< "the sight ends the patrol and the chase begins";
-	// Each attack plays twice in one frame: "Attack1" or "Attack3", then a section of the Blueprint's list.
-	ASSERT_GE(YardAttacks.size(), 4u);
+	std::vector<std::string> Sections;
+	std::vector<std::string> Struck;
+	std::map<std::string, std::vector<double>> Shown;
+	std::vector<std::string> Drops;
+	std::vector<std::string> Destroyed;
+	std::vector<std::pair<int64_t, std::string>> YardAttacks;
+	std::vector<std::string> Dead;
+	int TurnsOnCollision = 0;
+	// Frames of the heal and of each drink's countdown starting, and the bar values seen there.
+	std::vector<int64_t> Heals;
+	std::vector<int64_t> Drinks;
+	for (const FDemoRecord& Record : Records)
+	{
+		if (Record.Kind == "Montage" && Record.Name == Player && StartsWith(Record.Text, "Section "))
+		{
+			Sections.push_back(Record.Text.substr(8));
+		}
+		TurnsOnCollision += Record.Kind == "Montage" && Record.Name == Player && Record.Text == "Notify AM_Dodge TurnOnCollision" ? 1 : 0;
+		if (Record.Kind == "Damage" && StartsWith(Record.Name, "Enemy_"))
+		{
+			Struck.push_back(Record.Name + " " + Record.Text);
+		}
+		if (Record.Kind == "ProgressBar" || Record.Kind == "TextBlock")
+		{
+			Shown[Record.Text.substr(0, Record.Text.find(' '))].push_back(ShownValue(Record.Text));
+		}
+		if (Record.Kind == "Spawn" && Record.Frame > 0 && StartsWith(Record.Text, "BP_Pickup_"))
+		{
+			Drops.push_back(Record.Name);
+		}
+		if (Record.Kind == "Destroy")
+		{
+			Destroyed.push_back(Record.Name);
+		}
+		if (Record.Kind == "Montage" && Record.Name == "Enemy_Yard" && StartsWith(Record.Text, "Section AM_EnemyAttack "))
+		{
+			YardAttacks.emplace_back(Record.Frame, Record.Text.substr(Record.Text.rfind(' ') + 1));
+		}
+		if (Record.Kind == "Montage" && StartsWith(Record.Text, "Section AM_EnemyDeath "))
+		{
+			Dead.push_back(Record.Name);
+		}
+		if (Record.Kind == "Sound" && Record.Name == Player && (Record.Text == "S_Heal" || Record.Text == "S_DrinkTimer"))
+		{
+			(Record.Text == "S_Heal" ? Heals : Drinks).push_back(Record.Frame);
+		}
+	}
+
+	// The light combo's four steps in a row, and the other moves' sections.
+	const std::vector<std::string> Combo = {"AM_ComboNoMotion Attack1", "AM_ComboNoMotion Attack2", "AM_ComboNoMotion Attack3", "AM_ComboNoMotion Attack5"};
+	EXPECT_NE(std::search(Sections.begin(), Sections.end(), Combo.begin(), Combo.end()), Sections.end());
+	const auto Played = [&Sections](const std::vector<std::string>& AnyOf) {
+		return std::any_of(Sections.begin(), Sections.end(), [&AnyOf](const std::string& Section) { return std::count(AnyOf.begin(), AnyOf.end(), Section) > 0; });
+	};
+	EXPECT_TRUE(Played({"AM_HeavyNoMotion Slam", "AM_HeavyNoMotion Sweep"})) << "the heavy attack";
+	EXPECT_TRUE(Played({"AM_Parry ParryHigh", "AM_Parry ParryLow"})) << "the parry";
+	EXPECT_TRUE(Played({"AM_Dodge DodgeBack", "AM_Dodge DodgeLeft", "AM_Dodge DodgeRight"})) << "the dodge";
+	EXPECT_EQ(TurnsOnCollision, 1) << "the dodge's end turns the mesh's collision back on";
+	EXPECT_TRUE(Played({"AM_Great PowerUp"})) << "the rum";
+	EXPECT_TRUE(Played({"AM_Great LightNoMotion"})) << "the rum's light attack";
+	// The sword deals the light attack's damage and the heavy's, which the combo's fourth step deals too; the
+	// rum weapon twice the light.
+	for (const char* Hit : {"Enemy_Yard 30.0 from BP_Sword_C_0", "Enemy_South 10.0 from BP_Sword_C_0", "Enemy_South 30.0 from BP_Sword_C_0",
+			 "Enemy_Behind 20.0 from BP_RumBlade_C_0"})
+	{
+		EXPECT_GT(std::count(Struck.begin(), Struck.end(), Hit), 0) << Hit;
+	}
+
+	// Every enemy dies once, its body goes after its life span, and its drops (two of the heavy one's, one of
+	// each other's, one of the crate's) are collected.
+	std::sort(Dead.begin(), Dead.end());
+	EXPECT_EQ(Dead, (std::vector<std::string>{"Enemy_Behind", "Enemy_South", "Enemy_Yard"}));
+	for (const std::string& Enemy : Dead)
+	{
+		EXPECT_EQ(std::count(Destroyed.begin(), Destroyed.end(), Enemy), 1) << Enemy;
+	}
+	EXPECT_EQ(Drops.size(), 5u);
+	for (const std::string& Drop : Drops)
+	{
+		EXPECT_EQ(std::count(Destroyed.begin(), Destroyed.end(), Drop), 1) << Drop << " is collected";
+	}
+	for (const char* Placed : {"Pickup_Peanuts", "Pickup_Vodka", "Pickup_Rum", "Pickup_Beer"})
+	{
+		EXPECT_EQ(std::count(Destroyed.begin(), Destroyed.end(), Placed), 1) << Placed << " is collected";
+	}
+
+	// Each count on the overlay goes up by one per pickup collected and down by one when it is used, once each.
+	for (const char* Count : {"PeanutsCount", "VodkaCount", "BeerCount", "RumCount"})
+	{
+		SCOPED_TRACE(Count);
+		const std::vector<double>& Values = Shown[Count];
+		ASSERT_FALSE(Values.empty());
+		int Used = 0;
+		double Before = 0.0;
+		for (const double Value : Values)
+		{
+			EXPECT_TRUE(Value == Before + 1.0 || Value == Before - 1.0) << Before << " to " << Value;
+			Used += Value < Before ? 1 : 0;
+			Before = Value;
+		}
+		EXPECT_EQ(Used, 1);
+	}
+	// The peanut heals: the health bar rises at that frame. The player ends the fight alive.
+	ASSERT_EQ(Heals.size(), 1u);
+	const std::vector<double>& Health = Shown["HealthProgressBar"];
+	ASSERT_GE(Health.size(), 2u);
+	EXPECT_GT(Health.back(), 0.0);
+	const bool bHealed = std::any_of(Records.begin(), Records.end(),
+		[&Heals](const FDemoRecord& Record) { return Record.Frame == Heals[0] && StartsWith(Record.Text, "HealthProgressBar "); });
+	EXPECT_TRUE(bHealed) << "the health bar is set as the peanut heals";
+	// Three drinks, each starting its countdown at full and running it out to 0 before the next begins; each
+	// gives stamina, and the rum's end puts the sword back in place of the rum weapon.
+	ASSERT_EQ(Drinks.size(), 3u);
+	double Lowest = 1.0;
+	std::vector<double> LowestBeforeNext;
+	for (const FDemoRecord& Record : Records)
+	{
+		if (std::count(Drinks.begin(), Drinks.end(), Record.Frame) > 0 && Record.Kind == "Sound" && Record.Text == "S_DrinkTimer" && Record.Frame > Drinks[0])
+		{
+			LowestBeforeNext.push_back(Lowest);
+			Lowest = 1.0;
+		}
+		if (StartsWith(Record.Text, "CountDownProgressBar "))
+		{
+			Lowest = std::min(Lowest, ShownValue(Record.Text));
+		}
+	}
+	LowestBeforeNext.push_back(Lowest);
+	EXPECT_EQ(LowestBeforeNext, (std::vector<double>{0.0, 0.0, 0.0})) << "each effect runs its time out";
+	const std::vector<double>& Stamina = Shown["StaminaProgressBar"];
+	int Rises = 0;
+	for (size_t Index = 1; Index < Stamina.size(); ++Index)
+	{
+		Rises += Stamina[Index] > Stamina[Index - 1] ? 1 : 0;
+	}
+	EXPECT_EQ(Rises, 3) << "each drink's stamina; the heavy attack and the dodge spend it";
+	const auto RumBladeGone = std::find(Destroyed.begin(), Destroyed.end(), "BP_RumBlade_C_0");
+	EXPECT_NE(RumBladeGone, Destroyed.end()) << "the rum weapon is put away at the rum's end";
+
+	// The yard's enemy strikes the player, each attack two plays in one frame: "Attack1" or "Attack3", then a
+	// section of the Blueprint's list.
+	ASSERT_GE(YardAttacks.size(), 2u);
 	ASSERT_EQ(YardAttacks.size() % 2, 0u);
 	for (size_t Index = 0; Index < YardAttacks.size(); Index += 2)
 	{
@@ -184,17 +313,6 @@ TEST(RunnerCommandLine, TheDemoStrikesItsEnemiesPatrolAndOneSeesChasesAndStrikes
 		EXPECT_TRUE(YardAttacks[Index].second == "Attack1" || YardAttacks[Index].second == "Attack3") << YardAttacks[Index].second;
 		EXPECT_TRUE(YardAttacks[Index + 1].second == "Attack1" || YardAttacks[Index + 1].second == "Attack2") << YardAttacks[Index + 1].second;
 	}
-
-	// The heavy one faces the player across the north wall on its way to its second point.
-	const std::vector<std::string>& Behind = Enemies["Enemy_Behind"];
-	ASSERT_GE(Behind.size(), 3u);
-	EXPECT_EQ(std::vector<std::string>(Behind.begin(), Behind.begin() + 3),
-		(std::vector<std::string>{"Move to Patrol_Behind_B", "Move Success", "Move to Patrol_Behind_A"}));
-	EXPECT_TRUE(std::none_of(Behind.begin(), Behind.end(), [](const std::string& Text) { return Text.find("See ") == 0; })) << "the wall hides the player";
-	const std::vector<std::string>& South = Enemies["Enemy_South"];
-	ASSERT_GE(South.size(), 3u);
-	EXPECT_EQ(std::vector<std::string>(South.begin(), South.begin() + 3),
-		(std::vector<std::string>{"Move to Patrol_South_B", "Move Success", "Move to Patrol_South_A"}));
 }
 
 // A recording replays the play it was made of: the runner given only the recording plays the same level,

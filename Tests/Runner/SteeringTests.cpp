@@ -143,6 +143,34 @@ TEST(Steering, FacesTheActorWithinTheToleranceAtAnyFrameRate)
 	}
 }
 
+TEST(Steering, ARepeatTurnsTheViewTowardItsTargetWhileItPressesAndGoesOnWhenThereIsNone)
+{
+	struct FRepeatCase
+	{
+		const char* Face;
+		double ViewYaw;
+	};
+	// The far point lies along -X, a yaw of 180; nothing has the tag, so the view stays at the start's 90.
+	const FRepeatCase Cases[] = {{R"({"name": "FarPoint"})", 180.0}, {R"({"tag": "Nowhere"})", 90.0}};
+	for (const FRepeatCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Face);
+		const std::string Script = std::string(R"([{"step": "repeat", "key": "SpaceBar", "every": 0.4, "while": {"exists": {"name": "Floor"}}, "face": )")
+			+ Case.Face + R"(, "turnRate": 180, "timeOut": 1}])";
+		for (const int64 FramesPerSecond : {30, 144})
+		{
+			SCOPED_TRACE(FramesPerSecond);
+			const FString Log = FString(MOSSGRAVE_TEST_OUTPUT_DIR) / TEXT("SteeringRepeat.jsonl");
+			const FSteered Steered = PlayLevel(TEXT("L_RepeatFacing"), Script, FramesPerSecond, 1.5, Log);
+			EXPECT_EQ(Steered.Summary.ScriptFailures, TArray<FString>{TEXT("/inputScript/0: repeat SpaceBar while 'Floor' exists timed out after 1.0 s")})
+				<< "a face target that is none is no failure of its own";
+			EXPECT_NEAR(FMath::UnwindDegrees(Steered.ViewYaw - Case.ViewYaw), 0.0, 2.0) << Steered.ViewYaw;
+			const std::string Text = ReadFile(Log);
+			EXPECT_NE(Text.find("\"text\":\"Jump\""), std::string::npos) << "the presses go on while the view turns";
+		}
+	}
+}
+
 TEST(Steering, AStepThatTimesOutIsNotedAndTheScriptGoesOn)
 {
 	const FString Log = FString(MOSSGRAVE_TEST_OUTPUT_DIR) / TEXT("SteeringTimeOut.jsonl");

@@ -34,6 +34,9 @@ public:
 
 	UPROPERTY(EditAnywhere)
 	int32 Lives = 3;
+
+	UFUNCTION(BlueprintCallable)
+	int32 GetLives() const { return Lives; }
 };
 
 UINTERFACE(MinimalAPI)

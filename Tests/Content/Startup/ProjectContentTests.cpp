@@ -6,6 +6,7 @@
 #include "ContentRegistry.h"
 #include "CorePrinters.h"
 #include "Engine/LocalPlayer.h"
+#include "Animation/AnimMontage.h"
 #include "Engine/SkeletalMesh.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
@@ -13,6 +14,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "Characters/TestCharacter.h"
 #include "Game/MossgraveGameMode.h"
 #include "HUD/GameHUD.h"
 #include "HUD/HUDOverlay.h"
@@ -185,6 +187,86 @@ TEST(ProjectContent, TheArenasOpeningSwingsStrikeBothTargetsInEachWindowAndTheCr
 		Destroyed.Add(Record.Source);
 	}
 	EXPECT_EQ(Destroyed, TArray<FString>{Drops[0]});
+}
+
+// The player's Blueprint gives each move a montage with every section its code plays (by name, or from the
+// move's list), three weapon classes for the normal, rum and level-2 swords, and the graphs content owns: the
+// combo's and the dodge's flags cleared once the player is idle again, death at no health, slow motion.
+TEST(ProjectContent, ThePlayersBlueprintCarriesItsMovesSectionsWeaponsAndTheGraphsContentOwns)
+{
+	UClass* Class = LoadClass<ATestCharacter>(nullptr, TEXT("/Game/Backview/Blueprints/BP_BackviewCharacter.BP_BackviewCharacter_C"));
+	ASSERT_NE(Class, nullptr);
+	const ATestCharacter& Defaults = *Class->GetDefaultObject<ATestCharacter>();
+	const TArray<FName> Combo = {TEXT("Attack1"), TEXT("Attack2"), TEXT("Attack3"), TEXT("Attack5")};
+	const TArray<FName> Great = {TEXT("LightAttack"), TEXT("LightNoMotion"), TEXT("HeavyAttack"), TEXT("HeavyNoMotion"), TEXT("Parry"), TEXT("PowerUp")};
+	const TArray<FName> Sides = {TEXT("FromFront"), TEXT("FromBack"), TEXT("FromLeft"), TEXT("FromRight")};
+	const auto ListOf = [&Defaults](const TCHAR* Name) { return MemberOf<TArray<FName>>(Defaults, Name); };
+	const TPair<const TCHAR*, TArray<FName>> Cases[] = {
+		{TEXT("AttackMontage"), Combo},
+		{TEXT("AttackNoMotionMontage"), Combo},
+		{TEXT("GreatAttackMontage"), Great},
+		{TEXT("GreatAttackNoMotionMontage"), Great},
+		{TEXT("HitReactMontage"), Sides},
+		{TEXT("HeavyAttackMontage"), ListOf(TEXT("HeavyAttackMontageSections"))},
+		{TEXT("HeavyAttackNoMotionMontage"), ListOf(TEXT("HeavyAttackMontageSections"))},
+		{TEXT("AirAttackMontage"), ListOf(TEXT("AirAttackMontageSections"))},
+		{TEXT("DodgeMontage"), ListOf(TEXT("DodgeMontageSections"))},
+		{TEXT("ParryMontage"), ListOf(TEXT("ParryMontageSections"))},
+		{TEXT("StumbleMontage"), ListOf(TEXT("StumbleMontageSections"))},
+		{TEXT("DeathMontage"), ListOf(TEXT("DeathMontageSections"))},
+	};
+	for (const TPair<const TCHAR*, TArray<FName>>& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Key));
+		const UAnimMontage* Montage = MemberOf<UAnimMontage*>(Defaults, Case.Key);
+		ASSERT_NE(Montage, nullptr);
+		EXPECT_GE(Case.Value.Num(), 2);
+		for (const FName& Section : Case.Value)
+		{
+			EXPECT_TRUE(Montage->IsValidSectionName(Section)) << *Section.ToString();
+		}
+	}
+	const TArray<TSubclassOf<AWeapon>>& Weapons = MemberOf<TArray<TSubclassOf<AWeapon>>>(Defaults, TEXT("WeaponClass"));
+	ASSERT_EQ(Weapons.Num(), 3);
+	EXPECT_EQ(Weapons[0]->GetName(), FString(TEXT("BP_Sword_C")));
+	EXPECT_TRUE(Weapons[1] != Weapons[0] && Weapons[2] != Weapons[0] && Weapons[1] != Weapons[2]);
+	for (const TCHAR* Sound : {TEXT("HitSound"), TEXT("PickupSound"), TEXT("PeanutPickupSound"), TEXT("HealSound")})
+	{
+		EXPECT_NE(MemberOf<USoundBase*>(Defaults, Sound), nullptr) << Sound;
+	}
+
+	TArray<FContentError> Errors;
+	const UContentLevel* Level = FContentLoader::Get().LoadLevel(TEXT("/Game/Maps/Arena.Arena"), Errors);
+	ASSERT_NE(Level, nullptr);
+	FTestWorld World;
+	World.StartPlay(Level->GameModeOverride, Level->MakePlacedActorSpawner());
+	ATestCharacter* Player = Cast<ATestCharacter>(World->GetFirstPlayerController()->GetPawn());
+	ASSERT_NE(Player, nullptr);
+	EActionState& ActionState = const_cast<EActionState&>(MemberOf<EActionState>(*Player, TEXT("ActionState")));
+	struct FFlagCase
+	{
+		EActionState State;
+		bool bCleared;
+	};
+	for (const FFlagCase& Case : {FFlagCase{EActionState::EAS_Unoccupied, true}, FFlagCase{EActionState::EAS_Attacking, false}, FFlagCase{EActionState::EAS_Dodge, false}})
+	{
+		SCOPED_TRACE(static_cast<int32>(Case.State));
+		ActionState = Case.State;
+		Player->bAttackInterupt = true;
+		Player->bDodged = true;
+		World.Step(1);
+		EXPECT_EQ(Player->bAttackInterupt, !Case.bCleared);
+		EXPECT_EQ(Player->bDodged, !Case.bCleared);
+	}
+
+	Player->SlowMo();
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetGlobalTimeDilation(Player), 0.4f);
+
+	World.Step(1);
+	EXPECT_FALSE(Player->bDead) << "alive while health is left";
+	Player->SetHealth(0.f);
+	World.Step(1);
+	EXPECT_TRUE(Player->bDead);
 }
 
 // Each placed enemy has what it needs to fight: the enemy controller Blueprint possesses it, its weapon sits
