@@ -252,6 +252,13 @@ void FSoakArena::Hit(AEnemy& Enemy, float Damage)
 	IHitInterface::Execute_GetHit(&Enemy, Enemy.GetActorLocation() + Toward * 40.0, Hitter);
 }
 
+// Death is final though a later damage call moves a corpse out of its dead state: the life span that death
+// sets is the lasting mark.
+bool FSoakArena::HasDied(AEnemy& Enemy)
+{
+	return Enemy.IsDead() || Enemy.GetLifeSpan() > 0.f;
+}
+
 bool FSoakArena::Swing(AEnemy& Enemy)
 {
 	ATestCharacter* Hitter = Player.Get();
@@ -267,7 +274,7 @@ bool FSoakArena::Swing(AEnemy& Enemy)
 	Enemy.SetActorLocation(((*BladeStart)->GetComponentLocation() + (*BladeEnd)->GetComponentLocation()) * 0.5);
 	Hitter->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
 	Hitter->SetWeaponCollisionEnabled(ECollisionEnabled::NoCollision);
-	return Enemy.IsDead();
+	return HasDied(Enemy);
 }
 
 void FSoakArena::Kill(AEnemy& Enemy)
@@ -276,7 +283,17 @@ void FSoakArena::Kill(AEnemy& Enemy)
 	// and those drops are tracked first, so that the count below is this enemy's.
 	TrackDrops();
 	const int64 PlayerHeldBefore = CountPlayersPickups();
-	const bool bDiedEarlier = Enemy.IsDead();
+	const bool bDiedEarlier = HasDied(Enemy);
+	// The wide blade may kill others standing by the victim in the same swing; their drops land now too.
+	TArray<AEnemy*> AliveBefore;
+	for (const FLiveEnemy& Live : Living)
+	{
+		AEnemy* Other = Live.Enemy.Get();
+		if (Other && Other != &Enemy && !HasDied(*Other))
+		{
+			AliveBefore.Add(Other);
+		}
+	}
 	AWeapon* Weapon = Enemy.EquippedWeapon;
 	if (bDiedEarlier)
 	{
@@ -295,7 +312,7 @@ void FSoakArena::Kill(AEnemy& Enemy)
 			Hit(Enemy, KillingHitDamage);
 		}
 	}
-	if (!Enemy.IsDead())
+	if (!HasDied(Enemy))
 	{
 		AddProblem(TEXT("an enemy survived its killing hit"));
 		Enemy.Destroy();
@@ -312,7 +329,11 @@ void FSoakArena::Kill(AEnemy& Enemy)
 	const int64 TakenAtOnce = CountPlayersPickups() - PlayerHeldBefore;
 	Tally.PickupsDropped += TakenAtOnce;
 	Tally.PickupsTakenByPlayer += TakenAtOnce;
-	const int64 Expected = bDiedEarlier ? 0 : Enemy.bIsHeavyTarget ? 2 : 1;
+	int64 Expected = bDiedEarlier ? 0 : Enemy.bIsHeavyTarget ? 2 : 1;
+	for (AEnemy* Other : AliveBefore)
+	{
+		Expected += HasDied(*Other) ? (Other->bIsHeavyTarget ? 2 : 1) : 0;
+	}
 	if (Tally.PickupsDropped - PickupsBefore != Expected)
 	{
 		AddProblem(FString::Printf(TEXT("a dead enemy dropped %lld pickups, not %lld"), static_cast<long long>(Tally.PickupsDropped - PickupsBefore),

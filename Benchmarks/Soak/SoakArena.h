@@ -84,6 +84,7 @@ private:
 	// True when the player's sword killed the enemy.
 	bool Swing(AEnemy& Enemy);
 	void Kill(AEnemy& Enemy);
+	static bool HasDied(AEnemy& Enemy);
 	// The pickups the player holds, of all four kinds.
 	int64 CountPlayersPickups();
 	void TrackDrops();
