@@ -1,51 +1,11 @@
 #include "InputRecorder.h"
 #include "InputRecording.h"
+#include "Headless/JsonLineText.h"
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace
 {
-	void AppendString(std::string& Out, const FString& Text)
-	{
-		static const char* const Hex = "0123456789abcdef";
-		Out += '"';
-		for (const char Byte : std::string(TCHAR_TO_UTF8(*Text)))
-		{
-			const unsigned char Char = static_cast<unsigned char>(Byte);
-			if (Char == '"' || Char == '\\')
-			{
-				Out += '\\';
-				Out += static_cast<char>(Char);
-			}
-			else if (Char < 0x20)
-			{
-				Out += "\\u00";
-				Out += Hex[Char >> 4];
-				Out += Hex[Char & 0xf];
-			}
-			else
-			{
-				Out += static_cast<char>(Char);
-			}
-		}
-		Out += '"';
-	}
-
-	// The shortest text that reads back as the same double, so that a replay injects the very values.
-	void AppendNumber(std::string& Out, double Value)
-	{
-		if (!std::isfinite(Value))
-		{
-			Out += "null";
-			return;
-		}
-		char Buffer[32];
-		const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
-		Out.append(Buffer, Result.ptr);
-	}
-
 	void AppendField(std::string& Out, const char* Name)
 	{
 		Out += Out.size() > 1 ? ",\"" : "\"";
@@ -65,11 +25,11 @@ std::unique_ptr<FInputRecorder> FInputRecorder::Open(const FString& Filename, co
 	std::unique_ptr<FInputRecorder> Recorder(new FInputRecorder(File, Filename));
 	std::string Line = "{";
 	AppendField(Line, "recording");
-	AppendString(Line, FInputRecording::Format);
+	FJsonLineText::AppendString(Line, FInputRecording::Format);
 	AppendField(Line, "version");
 	Line += std::to_string(FInputRecording::Version);
 	AppendField(Line, "level");
-	AppendString(Line, Header.LevelPath);
+	FJsonLineText::AppendString(Line, Header.LevelPath);
 	AppendField(Line, "seed");
 	Line += std::to_string(Header.Seed);
 	AppendField(Line, "fps");
@@ -98,26 +58,26 @@ std::string FInputRecorder::ToJsonLine(const FRecordedInput& Input)
 	AppendField(Line, "frame");
 	Line += std::to_string(Input.Frame);
 	AppendField(Line, "time");
-	AppendNumber(Line, Input.Time);
+	FJsonLineText::AppendNumber(Line, Input.Time);
 	if (!Input.Note.IsEmpty())
 	{
 		AppendField(Line, "note");
-		AppendString(Line, Input.Note);
+		FJsonLineText::AppendString(Line, Input.Note);
 		return Line + "}";
 	}
 	AppendField(Line, Input.Key.IsValid() ? "key" : "action");
-	AppendString(Line, Input.Key.IsValid() ? Input.Key.ToString() : Input.ActionPath);
+	FJsonLineText::AppendString(Line, Input.Key.IsValid() ? Input.Key.ToString() : Input.ActionPath);
 	AppendField(Line, "event");
-	AppendString(Line, Input.Event == IE_Pressed ? TEXT("pressed") : Input.Event == IE_Released ? TEXT("released") : TEXT("axis"));
+	FJsonLineText::AppendString(Line, Input.Event == IE_Pressed ? TEXT("pressed") : Input.Event == IE_Released ? TEXT("released") : TEXT("axis"));
 	if (Input.Event == IE_Axis)
 	{
 		AppendField(Line, "value");
 		Line += "{\"X\":";
-		AppendNumber(Line, Input.Value.X);
+		FJsonLineText::AppendNumber(Line, Input.Value.X);
 		Line += ",\"Y\":";
-		AppendNumber(Line, Input.Value.Y);
+		FJsonLineText::AppendNumber(Line, Input.Value.Y);
 		Line += ",\"Z\":";
-		AppendNumber(Line, Input.Value.Z);
+		FJsonLineText::AppendNumber(Line, Input.Value.Z);
 		Line += "}";
 	}
 	return Line + "}";
