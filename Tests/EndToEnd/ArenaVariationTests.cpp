@@ -2,6 +2,7 @@
 // in more or fewer frames, and other draws of the enemies' waits, attacks and the drops.
 #include "ArenaExpectations.h"
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace
 {
@@ -10,6 +11,11 @@ namespace
 		int32 FramesPerSecond;
 		int32 Seed;
 	};
+
+	void PrintTo(const FVariation& Variation, std::ostream* Out)
+	{
+		*Out << Variation.FramesPerSecond << " fps, seed " << Variation.Seed;
+	}
 
 	std::vector<FVariation> Variations()
 	{
