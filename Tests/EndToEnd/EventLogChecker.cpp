@@ -67,12 +67,12 @@ bool FEventLogChecker::Load(const std::string& Filename, std::string& OutError)
 	return true;
 }
 
-FLoggedEvents FEventLogChecker::Find(const std::string& Kind, const std::string& NamePrefix, const std::string& TextPrefix) const
+FLoggedEvents FEventLogChecker::Find(const std::string& Kind, const std::string& Name, const std::string& TextPrefix) const
 {
 	FLoggedEvents Found;
 	for (const FLoggedEvent& Event : Events)
 	{
-		if ((Kind.empty() || Event.Kind == Kind) && StartsWith(Event.Name, NamePrefix) && StartsWith(Event.Text, TextPrefix))
+		if ((Kind.empty() || Event.Kind == Kind) && (Name.empty() || Event.Name == Name) && StartsWith(Event.Text, TextPrefix))
 		{
 			Found.push_back(&Event);
 		}
@@ -80,9 +80,9 @@ FLoggedEvents FEventLogChecker::Find(const std::string& Kind, const std::string&
 	return Found;
 }
 
-const FLoggedEvent* FEventLogChecker::FindFirst(const std::string& Kind, const std::string& NamePrefix, const std::string& TextPrefix, int64_t FromFrame) const
+const FLoggedEvent* FEventLogChecker::FindFirst(const std::string& Kind, const std::string& Name, const std::string& TextPrefix, int64_t FromFrame) const
 {
-	for (const FLoggedEvent* Event : Find(Kind, NamePrefix, TextPrefix))
+	for (const FLoggedEvent* Event : Find(Kind, Name, TextPrefix))
 	{
 		if (Event->Frame >= FromFrame)
 		{
@@ -115,7 +115,7 @@ std::string FEventLogChecker::Excerpt(const FLoggedEvents& Records, size_t Limit
 	return Text;
 }
 
-std::string FEventLogChecker::ExcerptOf(const std::string& Kind, const std::string& NamePrefix, size_t Limit) const
+std::string FEventLogChecker::ExcerptOf(const std::string& Kind, const std::string& Name, size_t Limit) const
 {
-	return Excerpt(Find(Kind, NamePrefix), Limit);
+	return Excerpt(Find(Kind, Name), Limit);
 }

@@ -37,17 +37,17 @@ public:
 
 	const std::vector<FLoggedEvent>& GetEvents() const { return Events; }
 
-	// The records of a kind (empty: any) whose source name starts with NamePrefix and whose text starts with
+	// The records of a kind (empty: any) from the source of the name (empty: any) whose text starts with
 	// TextPrefix, in log order.
-	FLoggedEvents Find(const std::string& Kind, const std::string& NamePrefix = std::string(), const std::string& TextPrefix = std::string()) const;
+	FLoggedEvents Find(const std::string& Kind, const std::string& Name = std::string(), const std::string& TextPrefix = std::string()) const;
 	// The first such record at or after a frame; null when there is none.
-	const FLoggedEvent* FindFirst(const std::string& Kind, const std::string& NamePrefix, const std::string& TextPrefix, int64_t FromFrame = 0) const;
+	const FLoggedEvent* FindFirst(const std::string& Kind, const std::string& Name, const std::string& TextPrefix, int64_t FromFrame = 0) const;
 
 	// The records as lines, at most Limit of them (the first and the last when there are more), or
 	// "(none)"; each line indented.
 	static std::string Excerpt(const FLoggedEvents& Records, size_t Limit = 12);
 	// Of a kind and source: what a message shows for "the log shows ..." when a search found nothing.
-	std::string ExcerptOf(const std::string& Kind, const std::string& NamePrefix = std::string(), size_t Limit = 12) const;
+	std::string ExcerptOf(const std::string& Kind, const std::string& Name = std::string(), size_t Limit = 12) const;
 
 private:
 	std::vector<FLoggedEvent> Events;
