@@ -208,6 +208,12 @@ namespace
 							Verdict.Fail(Enemy + " is killed by a weapon of the player's in the frame it dies (" + std::to_string(Death->Frame) + ")",
 								Enemy + "'s damage:\n" + Run.Log.ExcerptOf("Damage", Enemy));
 						}
+						const auto DeadFrame = Run.EnemyDeadFrame.find(Enemy);
+						if (DeadFrame == Run.EnemyDeadFrame.end() || DeadFrame->second != Death->Frame)
+						{
+							Verdict.Fail(Enemy + "'s EnemyState EES_Dead from the frame it dies (" + std::to_string(Death->Frame) + ")",
+								DeadFrame == Run.EnemyDeadFrame.end() ? std::string("never EES_Dead") : "EES_Dead from frame " + std::to_string(DeadFrame->second));
+						}
 						const FLoggedEvent* Destroyed = Run.Log.FindFirst("Destroy", Enemy, "");
 						if (!Destroyed || !Near(Destroyed->Time - Death->Time, 4.0, 1.5 / Run.FramesPerSecond))
 						{
@@ -342,8 +348,14 @@ namespace
 				[](const FArenaRun& Run, FVerdict& Verdict) {
 					for (const char* Type : {"Peanuts", "Vodka", "Beer", "Rum"})
 					{
-						for (const FLoggedEvent* Record : Run.Log.Find("TextBlock", std::string(Type) + "Count"))
+						const FLoggedEvents Records = Run.Log.Find("TextBlock", std::string(Type) + "Count");
+						for (size_t Index = 0; Index < Records.size(); ++Index)
 						{
+							const FLoggedEvent* Record = Records[Index];
+							if (Index + 1 < Records.size() && Records[Index + 1]->Frame == Record->Frame)
+							{
+								continue;
+							}
 							const FPlayerSample* Sample = SampleAt(Run, Record->Frame);
 							if (Sample && static_cast<int>(ValueOf(*Record)) != Sample->Counts.at(std::string(Type) + "Ammount"))
 							{

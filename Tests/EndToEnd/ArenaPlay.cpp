@@ -93,10 +93,15 @@ namespace
 	{
 		for (const AActor* Actor : World.GetActors())
 		{
-			if (IsValid(Actor))
+			if (!IsValid(Actor))
 			{
-				CheckAttributes(*Actor, Frame, Run.AttributeFaults);
-				CheckOverlaps(*Actor, Frame, Run);
+				continue;
+			}
+			CheckAttributes(*Actor, Frame, Run.AttributeFaults);
+			CheckOverlaps(*Actor, Frame, Run);
+			if (Actor->IsA<AEnemy>() && !Run.EnemyDeadFrame.count(NameOf(*Actor)) && ReadText(*Actor, TEXT("EnemyState")).find("EES_Dead") != std::string::npos)
+			{
+				Run.EnemyDeadFrame[NameOf(*Actor)] = Frame;
 			}
 		}
 		const APlayerController* Controller = World.GetFirstPlayerController();

@@ -72,6 +72,8 @@ struct FArenaRun
 	FFaults OverlapFaults;
 	int64_t OverlapsLookedAt = 0;
 
+	// The first frame after which each enemy's EnemyState was EES_Dead.
+	std::map<std::string, int32> EnemyDeadFrame;
 	// At the end: each enemy's EnemyState, or "destroyed"; the player's health.
 	std::map<std::string, std::string> EnemyStateAtEnd;
 	double PlayerHealthAtEnd = -1.0;

@@ -25,6 +25,7 @@ namespace
 		Run.Enemies = {"Enemy_Yard"};
 		Run.PlayerWeaponClasses = {"BP_Sword_C"};
 		Run.EnemyStateAtEnd["Enemy_Yard"] = "destroyed";
+		Run.EnemyDeadFrame["Enemy_Yard"] = 100;
 		Run.LogFilename = std::string(MOSSGRAVE_TEST_OUTPUT_DIR) + "/" + Name + ".jsonl";
 		{
 			std::ofstream File(Run.LogFilename, std::ios::binary | std::ios::trunc);
