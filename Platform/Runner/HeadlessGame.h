@@ -22,7 +22,8 @@ public:
 	// Frames stepped so far of the play's total, a few times a play.
 	using FProgress = TFunction<void(const FString& LevelPath, int32 FramesDone, int32 Frames)>;
 	// After every frame, with the world, the frames stepped so far and whether the input (the level's script
-	// or the recording) has all gone in; returning false ends the play after that frame.
+	// or the recording) has all gone in; returning false ends the play after that frame (the summary counts
+	// the frames played; a recording made meanwhile keeps the frames asked for in its header).
 	using FFrameObserver = TFunction<bool(UWorld& World, int32 FramesDone, bool bInputDone)>;
 
 	FHeadlessGame() = default;
