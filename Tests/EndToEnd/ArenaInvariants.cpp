@@ -7,7 +7,9 @@ namespace
 	// Each weapon's attack windows, from its box switching on to switching off ("Collision" records of the
 	// weapon: "Weapon Box QueryOnly", "Weapon Box NoCollision"), against the strikes it makes ("Damage"
 	// records "25.0 from BP_Cleaver_C_0" on the actor struck): at most one strike of an actor in a window, and
-	// none while the box is off.
+	// none while the box is off. A wielder's notify that switches its weapon again while the box is on starts
+	// a new window, as it lets the weapon strike what it struck before; the log records only changes of the
+	// box, so the notify ("Notify AM_Attack SetWeaponCollisionEnabled(QueryOnly)" on the wielder) tells.
 	void CheckAttackWindows(const FArenaRun& Run, FVerdict& Verdict)
 	{
 		struct FWindow
@@ -20,6 +22,18 @@ namespace
 		size_t Strikes = 0;
 		for (const FLoggedEvent& Event : Run.Log.GetEvents())
 		{
+			if (Event.Kind == "Montage" && Event.Text.find(" SetWeaponCollisionEnabled(QueryOnly)") != std::string::npos)
+			{
+				for (auto& [Weapon, Window] : Windows)
+				{
+					const auto Wielder = Run.Wielders.find(Weapon);
+					if (Window.bOpen && Wielder != Run.Wielders.end() && Wielder->second == Event.Name)
+					{
+						Window.Opened = &Event;
+						Window.Struck.clear();
+					}
+				}
+			}
 			if (Event.Kind == "Collision" && Event.Text.rfind("Weapon Box ", 0) == 0)
 			{
 				FWindow& Window = Windows[Event.Name];

@@ -99,6 +99,11 @@ namespace
 			}
 			CheckAttributes(*Actor, Frame, Run.AttributeFaults);
 			CheckOverlaps(*Actor, Frame, Run);
+			const FObjectPropertyBase* Equipped = CastField<FObjectPropertyBase>(FindMember(*Actor, TEXT("EquippedWeapon")));
+			if (const UObject* Weapon = Equipped ? Equipped->GetObjectPropertyValue(Equipped->ContainerPtrToValuePtr<void>(Actor)) : nullptr)
+			{
+				Run.Wielders[NameOf(*Weapon)] = NameOf(*Actor);
+			}
 			if (Actor->IsA<AEnemy>() && !Run.EnemyDeadFrame.count(NameOf(*Actor)) && ReadText(*Actor, TEXT("EnemyState")).find("EES_Dead") != std::string::npos)
 			{
 				Run.EnemyDeadFrame[NameOf(*Actor)] = Frame;

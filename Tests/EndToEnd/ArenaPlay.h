@@ -66,6 +66,8 @@ struct FArenaRun
 	int32 ScriptDoneFrame = -1;
 
 	std::vector<FPlayerSample> PlayerSamples;
+	// Who wielded each weapon (EquippedWeapon of a character, read each frame): "BP_Cleaver_C_0" to "Enemy_Yard".
+	std::map<std::string, std::string> Wielders;
 	// Health or stamina of any character outside [0, max] after a frame.
 	FFaults AttributeFaults;
 	// An overlap with a component that is destroyed or of a destroyed actor, after a frame.

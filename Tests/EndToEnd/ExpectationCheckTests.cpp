@@ -72,6 +72,19 @@ TEST(ArenaChecks, AStrikeTwiceInOneWindowOrWithTheBoxOffIsCaughtAndShown)
 	EXPECT_NE(Caught.Message.find("BP_Cleaver_C_0 strikes BP_BackviewCharacter_C_0 once in the window that line 1, frame 10"), std::string::npos) << Caught.Message;
 	EXPECT_NE(Caught.Message.find("line 3, frame 15"), std::string::npos) << Caught.Message;
 
+	// The wielder's notify switches the box on again while it is on: a new window, where it may strike again.
+	FArenaRun Rearmed = RunWithLog("Rearmed", {
+		{10, "BP_Cleaver_C_0", "Collision", "Weapon Box QueryOnly"},
+		{11, "BP_BackviewCharacter_C_0", "Damage", "25.0 from BP_Cleaver_C_0"},
+		{14, "Enemy_Yard", "Montage", "Notify AM_EnemyAttack SetWeaponCollisionEnabled(QueryOnly)"},
+		{15, "BP_BackviewCharacter_C_0", "Damage", "25.0 from BP_Cleaver_C_0"},
+	});
+	Rearmed.Wielders["BP_Cleaver_C_0"] = "Enemy_Yard";
+	const FVerdict Again = Check(ArenaInvariants(), Windows, Rearmed);
+	EXPECT_TRUE(Again.bHeld) << Again.Message;
+	Rearmed.Wielders["BP_Cleaver_C_0"] = "Enemy_South";
+	EXPECT_FALSE(Check(ArenaInvariants(), Windows, Rearmed).bHeld) << "another's notify opens no window of this weapon";
+
 	const FArenaRun Reopened = RunWithLog("StrikeInEachWindow", {
 		{10, "BP_Cleaver_C_0", "Collision", "Weapon Box QueryOnly"},
 		{11, "BP_BackviewCharacter_C_0", "Damage", "25.0 from BP_Cleaver_C_0"},
