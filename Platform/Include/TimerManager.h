@@ -118,6 +118,11 @@ private:
 	const FTimerData* FindTimer(FTimerHandle InHandle) const;
 	// A timer whose object is gone (collected or marked as garbage) never fires.
 	bool IsTimerBound(const FTimerData& Timer) const;
+	// A debug validation: a timer bound to an object that has been destroyed (or to a component of an actor
+	// being destroyed) is noted as a warning in the log and the world's event log ("Timer") when it comes
+	// due, and not called.
+	bool IsDueForDestroyedObject(const FTimerData& Timer) const;
+	void NoteDueForDestroyedObject(const FTimerData& Timer) const;
 	void PushToHeap(int32 Slot);
 	bool IsHeapEntryLive(const FHeapEntry& Entry) const;
 	void DropStaleHeapEntries();

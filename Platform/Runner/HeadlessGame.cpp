@@ -144,7 +144,8 @@ TSubclassOf<AGameModeBase> FHeadlessGame::FindGameMode(const UContentLevel& Leve
 	return GameMode;
 }
 
-EPlayOutcome FHeadlessGame::Play(const FPlayOptions& AskedOptions, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress)
+EPlayOutcome FHeadlessGame::Play(const FPlayOptions& AskedOptions, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress,
+	const FFrameObserver& AfterFrame)
 {
 	const TArray<FString> Problems = AskedOptions.FindProblems();
 	if (!Problems.IsEmpty())
@@ -259,7 +260,7 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& AskedOptions, FPlaySummary&
 		return EPlayOutcome::BadContent;
 	}
 
-	const int32 Frames = static_cast<int32>(Options.Frames);
+	int32 Frames = static_cast<int32>(Options.Frames);
 	// A few progress reports, not one a frame.
 	const int32 Chunk = FMath::Max(1, (Frames + 3) / 4);
 	FInputInjector Injector(Driver, Recorder.get());
@@ -281,6 +282,10 @@ EPlayOutcome FHeadlessGame::Play(const FPlayOptions& AskedOptions, FPlaySummary&
 		if (Progress && (Done % Chunk == 0 || Done == Frames))
 		{
 			Progress(LevelPath, Done, Frames);
+		}
+		if (AfterFrame && !AfterFrame(*World, Done, bReplay ? ReplayPlayer.IsDone() : InputScript.IsDone()))
+		{
+			Frames = Done;
 		}
 	}
 

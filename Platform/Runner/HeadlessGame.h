@@ -21,6 +21,10 @@ class FHeadlessGame
 public:
 	// Frames stepped so far of the play's total, a few times a play.
 	using FProgress = TFunction<void(const FString& LevelPath, int32 FramesDone, int32 Frames)>;
+	// After every frame, with the world, the frames stepped so far and whether the input (the level's script
+	// or the recording) has all gone in; returning false ends the play after that frame (the summary counts
+	// the frames played; a recording made meanwhile keeps the frames asked for in its header).
+	using FFrameObserver = TFunction<bool(UWorld& World, int32 FramesDone, bool bInputDone)>;
 
 	FHeadlessGame() = default;
 	~FHeadlessGame();
@@ -36,7 +40,8 @@ public:
 	// Starts the engine if need be, loads the level, starts play and steps it, with the level's input script
 	// or a recording's input (which decides the level, seed, rate and frames not asked for), recording what
 	// goes in when asked. Anything but Played leaves no world behind, with every error in OutErrors.
-	EPlayOutcome Play(const FPlayOptions& AskedOptions, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress = nullptr);
+	EPlayOutcome Play(const FPlayOptions& AskedOptions, FPlaySummary& OutSummary, TArray<FString>& OutErrors, const FProgress& Progress = nullptr,
+		const FFrameObserver& AfterFrame = nullptr);
 
 	// The world of the last play, kept as it ended until the next play or Stop; null before.
 	UWorld* GetWorld() const { return World; }

@@ -1,3 +1,4 @@
+#include "Components/BoxComponent.h"
 #include "CorePrinters.h"
 #include "GameFramework/WorldSettings.h"
 #include "Headless/GameEventBuffer.h"
@@ -94,6 +95,28 @@ TEST(GameEventLog, SpawnAndDestroyAreRecordedWithTheActorsPlace)
 	EXPECT_EQ(Destroys[0].Source, Actor->GetPathName());
 	EXPECT_EQ(Destroys[0].Frame, 2u);
 	EXPECT_TRUE(Destroys[0].bHasLocation);
+}
+
+TEST(GameEventLog, CollisionSwitchesOfARegisteredComponentAreRecordedOnChange)
+{
+	FTestWorld World;
+	World.BeginPlay();
+	ATimerTarget* Actor = World.Spawn<ATimerTarget>(ATimerTarget::StaticClass(), FVector(10.0, 0.0, 0.0));
+	UBoxComponent* Box = NewObject<UBoxComponent>(Actor, UBoxComponent::StaticClass(), FName(TEXT("Weapon Box")));
+	Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	Box->RegisterComponent();
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	World.Step(1);
+	Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	const TArray<FGameEventRecord> Switches = World.GetEvents().GetRecordsOfCategory(TEXT("Collision"));
+	ASSERT_EQ(Switches.Num(), 2) << "not before registration, nor a switch to the same\n" << TCHAR_TO_UTF8(*World.GetEvents().ToText());
+	EXPECT_EQ(Switches[0].Text, FString(TEXT("Weapon Box QueryOnly")));
+	EXPECT_EQ(Switches[0].Source, Actor->GetPathName()) << "the owning actor";
+	EXPECT_EQ(Switches[0].Frame, 0u);
+	EXPECT_TRUE(Switches[0].bHasLocation);
+	EXPECT_EQ(Switches[1].Text, FString(TEXT("Weapon Box NoCollision")));
+	EXPECT_EQ(Switches[1].Frame, 1u);
 }
 
 TEST(GameEventLog, AWorldWithoutASinkRecordsNothing)

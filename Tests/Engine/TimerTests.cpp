@@ -87,15 +87,23 @@ TEST_F(WorldTimerTest, TimerOfADestroyedActorNeverFires)
 	EXPECT_EQ(Fires(), 0);
 	EXPECT_FALSE(Timers().TimerExists(Handle));
 	EXPECT_FALSE(Timers().TimerExists(DelegateHandle));
+	EXPECT_EQ(World.GetEvents().CountOfCategory(TEXT("Timer")), 0) << "destroying the actor cleared its timers: none came due for it";
 }
 
 TEST_F(WorldTimerTest, TimerOfAnObjectMarkedAsGarbageNeverFires)
 {
 	Timers().SetTimer(Handle, Target, &ATimerTarget::OnTimer, 0.5f);
 	Target->MarkAsGarbage();
+	FLogCapture Log;
 	World.Step(60);
 	EXPECT_EQ(Fires(), 0);
 	EXPECT_FALSE(Timers().TimerExists(Handle));
+	// Its timer outlived its object's end: the validation notes it when it comes due.
+	const TArray<FGameEventRecord> Noted = World.GetEvents().GetRecordsOfCategory(TEXT("Timer"));
+	ASSERT_EQ(Noted.Num(), 1) << TCHAR_TO_UTF8(*World.GetEvents().ToText());
+	EXPECT_EQ(Noted[0].Text, FString::Printf(TEXT("Due for %s, which is destroyed: not called"), *Target->GetName()));
+	EXPECT_EQ(Noted[0].Source, Target->GetPathName());
+	EXPECT_EQ(Log.CountAtOrAbove(ELogVerbosity::Warning), 1);
 }
 
 TEST_F(WorldTimerTest, LoopingTimerFiresEachPeriodAfterItsFirstDelay)
@@ -290,6 +298,9 @@ TEST_F(WorldTimerTest, TimerOfACollectedObjectNeverFiresAndIsRemoved)
 	EXPECT_FALSE(Timers().TimerExists(Handle));
 	EXPECT_FALSE(Timers().TimerExists(Looping));
 	EXPECT_EQ(Other->Fired, TArray<FString>{TEXT("OnTimer")}) << "the live object's timer still fires";
+	const TArray<FGameEventRecord> Noted = World.GetEvents().GetRecordsOfCategory(TEXT("Timer"));
+	ASSERT_EQ(Noted.Num(), 2) << "each of its two timers, once\n" << TCHAR_TO_UTF8(*World.GetEvents().ToText());
+	EXPECT_EQ(Noted[0].Text, FString(TEXT("Due for an object that is gone: not called")));
 	EXPECT_FALSE(World->GetActors().Contains(nullptr)) << "the collected actor left the world's list";
 }
 

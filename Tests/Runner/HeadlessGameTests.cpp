@@ -65,3 +65,30 @@ TEST(HeadlessGame, PlaysTheConfiguredMapWithTheContentPawnPossessed)
 	ASSERT_FALSE(Summary.RecordsByKind.IsEmpty());
 	EXPECT_EQ(Summary.RecordsByKind[0].Key, FName(TEXT("Spawn")));
 }
+
+TEST(HeadlessGame, AFrameObserverSeesEveryFrameAndEndsThePlayWhenItSays)
+{
+	FHeadlessGame& Game = GameOfThisProgram();
+	FPlayOptions Options;
+	Options.ProjectDir = MOSSGRAVE_PROJECT_DIR;
+	Options.Frames = 6000;
+	TArray<int32> Seen;
+	int32 DoneAt = -1;
+	FPlaySummary Summary;
+	TArray<FString> Errors;
+	// Until the level's script has all gone in, and one frame more.
+	const EPlayOutcome Outcome = Game.Play(Options, Summary, Errors, nullptr, [&](UWorld& World, int32 FramesDone, bool bInputDone) {
+		Seen.Add(FramesDone);
+		EXPECT_EQ(&World, Game.GetWorld());
+		EXPECT_TRUE(DoneAt < 0 || bInputDone) << "the script does not start again";
+		DoneAt = bInputDone && DoneAt < 0 ? FramesDone : DoneAt;
+		return DoneAt < 0 || FramesDone < DoneAt + 1;
+	});
+	ASSERT_EQ(Outcome, EPlayOutcome::Played) << TCHAR_TO_UTF8(*FString::Join(Errors, TEXT("\n")));
+	ASSERT_GT(DoneAt, 0);
+	EXPECT_EQ(Summary.Frames, DoneAt + 1);
+	ASSERT_EQ(Seen.Num(), DoneAt + 1);
+	EXPECT_EQ(Seen[0], 1);
+	EXPECT_EQ(Seen.Last(), DoneAt + 1);
+	EXPECT_TRUE(Summary.ScriptPending.IsEmpty()) << TCHAR_TO_UTF8(*Summary.ToString());
+}

@@ -2,8 +2,26 @@
 #include "CollisionQueryParams.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "Headless/GameEventLog.h"
 #include "OverlapEventQueue.h"
 #include "PhysScene.h"
+
+namespace
+{
+	const FName NAME_CollisionRecord(TEXT("Collision"));
+
+	const TCHAR* CollisionEnabledName(ECollisionEnabled::Type Type)
+	{
+		switch (Type)
+		{
+		case ECollisionEnabled::NoCollision: return TEXT("NoCollision");
+		case ECollisionEnabled::QueryOnly: return TEXT("QueryOnly");
+		case ECollisionEnabled::PhysicsOnly: return TEXT("PhysicsOnly");
+		case ECollisionEnabled::QueryAndPhysics: return TEXT("QueryAndPhysics");
+		}
+		return TEXT("?");
+	}
+}
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -61,6 +79,15 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 	if (NewType >= ECollisionEnabled::NoCollision && NewType <= ECollisionEnabled::QueryAndPhysics && NewType != CollisionEnabled)
 	{
 		CollisionEnabled = NewType;
+		// A weapon's attack window opens and closes here: recorded before the overlaps the switch begins or
+		// ends. Set-up before registration is no change to see.
+		const UWorld* World = GetWorld();
+		if (IsRegistered() && FGameEventLog::IsRecording(World, NAME_CollisionRecord))
+		{
+			const FVector Location = GetComponentLocation();
+			const UObject* Source = GetOwner() ? static_cast<const UObject*>(GetOwner()) : this;
+			FGameEventLog::Record(World, NAME_CollisionRecord, Source, FString::Printf(TEXT("%s %s"), *GetName(), CollisionEnabledName(NewType)), &Location);
+		}
 		RecreatePhysicsState();
 	}
 }

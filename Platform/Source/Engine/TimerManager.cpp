@@ -1,5 +1,8 @@
 #include "TimerManager.h"
+#include "Components/ActorComponent.h"
 #include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "Headless/GameEventLog.h"
 #include "TimerObjectIndex.h"
 #include <algorithm>
 
@@ -8,6 +11,21 @@ namespace
 	// A handle is (serial << SlotBits) | slot.
 	constexpr int32 SlotBits = 24;
 	constexpr uint64 SlotMask = (uint64(1) << SlotBits) - 1;
+
+	DEFINE_LOG_CATEGORY_STATIC(LogTimerManager, Log, All);
+
+	const FName NAME_TimerRecord(TEXT("Timer"));
+
+	// The actor an object's timer belongs to: the object itself, or the owner of a component.
+	const AActor* OwningActorOf(const UObject* Object)
+	{
+		if (const AActor* Actor = Cast<AActor>(Object))
+		{
+			return Actor;
+		}
+		const UActorComponent* Component = Cast<UActorComponent>(Object);
+		return Component ? Component->GetOwner() : nullptr;
+	}
 }
 
 FTimerManager::FTimerManager(const UWorld* InOwningWorld)
@@ -149,6 +167,36 @@ bool FTimerManager::IsTimerBound(const FTimerData& Timer) const
 {
 	// An object binding holds its object weakly: a collected object reads as unbound, never touched.
 	return Timer.Delegate.IsBound();
+}
+
+bool FTimerManager::IsDueForDestroyedObject(const FTimerData& Timer) const
+{
+	if (!Timer.ObjectKey)
+	{
+		return false;
+	}
+	if (!IsTimerBound(Timer))
+	{
+		return true;
+	}
+	const UObject* Object = Timer.Delegate.GetUObject();
+	const AActor* Actor = OwningActorOf(Object);
+	return (Actor && (Actor->IsActorBeingDestroyed() || !IsValid(Actor))) || (Object && !IsValid(Object));
+}
+
+void FTimerManager::NoteDueForDestroyedObject(const FTimerData& Timer) const
+{
+	// Destroying an actor clears its timers and its components'; one that still comes due was set past
+	// that clean-up, which is a fault of whoever set it. It is not called, and the log says so.
+	const UObject* Object = Timer.Delegate.GetUObject();
+	UE_LOG(LogTimerManager, Warning, TEXT("A timer came due for %s: it is not called"),
+		Object ? *(Object->GetPathName() + TEXT(", which is destroyed")) : TEXT("an object that is gone"));
+	if (FGameEventLog::IsRecording(OwningWorld, NAME_TimerRecord))
+	{
+		const AActor* Actor = OwningActorOf(Object);
+		FGameEventLog::Record(OwningWorld, NAME_TimerRecord, Actor ? static_cast<const UObject*>(Actor) : Object,
+			Object ? FString::Printf(TEXT("Due for %s, which is destroyed: not called"), *Object->GetName()) : FString(TEXT("Due for an object that is gone: not called")));
+	}
 }
 
 void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, float InRate,
@@ -352,6 +400,12 @@ void FTimerManager::Tick(float DeltaTime)
 		FTimerData& Timer = SlotAt(Entry.Slot);
 		// Out of the heap: not Active while it is dealt with.
 		Timer.Status = ETimerStatus::Executing;
+		if (IsDueForDestroyedObject(Timer))
+		{
+			NoteDueForDestroyedObject(Timer);
+			RemoveTimer(Entry.Slot);
+			continue;
+		}
 		if (!IsTimerBound(Timer))
 		{
 			RemoveTimer(Entry.Slot);

@@ -8,6 +8,8 @@ void FWeaponCollisionSwitch::Set(AWeapon* Weapon, ECollisionEnabled::Type Collis
 	{
 		return;
 	}
-	Weapon->GetWeaponBox()->SetCollisionEnabled(CollisionType);
+	// Forgotten first: switching the box on strikes what it already overlaps, and those strikes belong to the
+	// window that opens now.
 	Weapon->IgnoreActors.Empty();
+	Weapon->GetWeaponBox()->SetCollisionEnabled(CollisionType);
 }
