@@ -211,6 +211,12 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	UpdateOverlaps(SweepOverlaps);
 }
 
+bool UPrimitiveComponent::OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const
+{
+	const FPhysScene* Scene = PhysicsBodyId != INDEX_NONE ? GetScene(*this) : nullptr;
+	return Scene && Scene->OverlapBody(PhysicsBodyId, CollisionShape, Pos, Rot);
+}
+
 void UPrimitiveComponent::InitSweepCollisionParams(FCollisionQueryParams& OutParams, FCollisionResponseParams& OutResponseParam) const
 {
 	(void)OutParams;

@@ -56,6 +56,8 @@ public:
 
 	// The bodies the body's shape overlaps (not just touches), from the broadphase's candidates.
 	void GetOverlappingBodies(int32 BodyId, const FPhysQueryFilter& Filter, TArray<void*>& OutUserData) const;
+	// Whether a shape at a pose overlaps the one body, as OverlapShape would find it.
+	bool OverlapBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation) const;
 	// The bodies a shape at a pose overlaps; a line stands for its point, overlapping what it lies inside.
 	void OverlapShape(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, const FPhysQueryFilter& Filter,
 		TArray<FPhysOverlap>& OutOverlaps) const;
