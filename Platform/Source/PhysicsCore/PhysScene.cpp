@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+
 THIRD_PARTY_INCLUDES_START
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
@@ -466,6 +467,45 @@ namespace
 	};
 }
 
+namespace
+{
+	// The walk's pending nodes: on the stack for any tree the balancing keeps, on the heap past that.
+	class FNodeStack
+	{
+	public:
+		bool IsEmpty() const { return Num == 0; }
+		void Push(const btDbvtNode* Node)
+		{
+			if (Num < InlineCapacity)
+			{
+				Inline[Num] = Node;
+			}
+			else
+			{
+				Overflow.push_back(Node);
+			}
+			++Num;
+		}
+		const btDbvtNode* Pop()
+		{
+			--Num;
+			if (Num < InlineCapacity)
+			{
+				return Inline[Num];
+			}
+			const btDbvtNode* Node = Overflow.back();
+			Overflow.pop_back();
+			return Node;
+		}
+
+	private:
+		static constexpr int32 InlineCapacity = 96;
+		const btDbvtNode* Inline[InlineCapacity];
+		std::vector<const btDbvtNode*> Overflow;
+		int32 Num = 0;
+	};
+}
+
 struct FPhysScene::FImpl
 {
 	struct FBody
@@ -485,6 +525,8 @@ struct FPhysScene::FImpl
 		, Broadphase(&NullPairCache)
 		, World(&Dispatcher, &Broadphase, &Configuration)
 	{
+		// With no pair cache, the pairs a moved body's new bounds would meet have nowhere to go: not looked for.
+		Broadphase.m_deferedcollide = true;
 	}
 
 	~FImpl()
@@ -530,37 +572,41 @@ struct FPhysScene::FImpl
 	template <class FVisit>
 	void VisitBodiesNear(const btVector3& Min, const btVector3& Max, FVisit&& Visit)
 	{
-		struct FLeaves : btDbvt::ICollide
-		{
-			FLeaves(FImpl& InScene, const btVector3& InMin, const btVector3& InMax, FVisit& InVisit)
-				: Scene(InScene)
-				, Min(InMin)
-				, Max(InMax)
-				, Visitor(InVisit)
-			{
-			}
-
-			void Process(const btDbvtNode* Leaf) override
-			{
-				const btBroadphaseProxy* Proxy = static_cast<const btBroadphaseProxy*>(Leaf->data);
-				btCollisionObject* Object = static_cast<btCollisionObject*>(Proxy->m_clientObject);
-				FBody& Body = Scene.Bodies[Object->getUserIndex()];
-				if (BoundsOverlap(Body.BoundsMin, Body.BoundsMax, Min, Max))
-				{
-					Visitor(Body);
-				}
-			}
-
-			FImpl& Scene;
-			btVector3 Min;
-			btVector3 Max;
-			FVisit& Visitor;
-		};
-		FLeaves Leaves(*this, Min, Max, Visit);
-		const btDbvtVolume Volume = btDbvtVolume::FromMM(Min - btVector3(BoundsSkin, BoundsSkin, BoundsSkin), Max + btVector3(BoundsSkin, BoundsSkin, BoundsSkin));
+		const btVector3 Skin(BoundsSkin, BoundsSkin, BoundsSkin);
+		const btVector3 QueryMin = Min - Skin;
+		const btVector3 QueryMax = Max + Skin;
 		for (const btDbvt& Tree : Broadphase.m_sets)
 		{
-			Tree.collideTV(Tree.m_root, Volume, Leaves);
+			if (!Tree.m_root)
+			{
+				continue;
+			}
+			// Depth first, the second child first, as Bullet's own walks go.
+			FNodeStack Stack;
+			Stack.Push(Tree.m_root);
+			while (!Stack.IsEmpty())
+			{
+				const btDbvtNode* Node = Stack.Pop();
+				const btVector3& NodeMin = Node->volume.Mins();
+				const btVector3& NodeMax = Node->volume.Maxs();
+				if (NodeMin.x() > QueryMax.x() || NodeMax.x() < QueryMin.x() || NodeMin.y() > QueryMax.y() || NodeMax.y() < QueryMin.y() ||
+					NodeMin.z() > QueryMax.z() || NodeMax.z() < QueryMin.z())
+				{
+					continue;
+				}
+				if (Node->isinternal())
+				{
+					Stack.Push(Node->childs[0]);
+					Stack.Push(Node->childs[1]);
+					continue;
+				}
+				const btBroadphaseProxy* Proxy = static_cast<const btBroadphaseProxy*>(Node->data);
+				FBody& Body = Bodies[static_cast<const btCollisionObject*>(Proxy->m_clientObject)->getUserIndex()];
+				if (BoundsOverlap(Body.BoundsMin, Body.BoundsMax, Min, Max))
+				{
+					Visit(Body);
+				}
+			}
 		}
 	}
 
@@ -581,8 +627,9 @@ struct FPhysScene::FImpl
 	}
 
 	// Every accepted body near the way of a swept shape, each cast against in turn into the callback.
-	void CastAgainstBodies(const FCollisionShape& Shape, const btConvexShape& QueryShape, const btTransform& From, const btTransform& To,
-		const FPhysQueryFilter& Filter, btCollisionWorld::ConvexResultCallback& Callback)
+	// With StartOverlaps, also what the shape overlaps where it starts (which casts miss), in the same walk.
+	void CastAgainstBodies(const FCollisionShape& Shape, btConvexShape& QueryShape, const btTransform& From, const btTransform& To,
+		const FPhysQueryFilter& Filter, btCollisionWorld::ConvexResultCallback& Callback, TArray<FPhysOverlap>* StartOverlaps)
 	{
 		btVector3 StartMin;
 		btVector3 StartMax;
@@ -594,12 +641,21 @@ struct FPhysScene::FImpl
 		btVector3 Max = StartMax;
 		Min.setMin(EndMin);
 		Max.setMax(EndMax);
+		btCollisionObject StartQuery;
+		StartQuery.setCollisionShape(&QueryShape);
+		StartQuery.setWorldTransform(From);
+		TArray<FPhysOverlap> NoOverlaps;
+		FOverlapCollector StartCollector(StartQuery, StartOverlaps ? *StartOverlaps : NoOverlaps);
 		VisitBodiesNear(Min, Max,
 			[&](FBody& Body)
 			{
 				if (!Filter.IsBodyAccepted(Body.Object->getUserPointer()))
 				{
 					return;
+				}
+				if (StartOverlaps && BoundsOverlap(Body.BoundsMin, Body.BoundsMax, StartMin, StartMax))
+				{
+					World.contactPairTest(&StartQuery, Body.Object.get(), StartCollector);
 				}
 				btScalar Fraction;
 				btVector3 Point;
@@ -688,28 +744,43 @@ void FPhysScene::RemoveBody(int32 BodyId)
 	--NumBodies;
 }
 
-void FPhysScene::UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation)
+bool FPhysScene::UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation)
 {
 	FImpl::FBody* Body = Impl->Find(BodyId);
 	if (!Body)
 	{
-		return;
+		return false;
 	}
-	if (!(Body->Desc == Shape))
+	const btTransform NewPose = MakeTransform(Location, Rotation);
+	if (Body->Desc == Shape)
+	{
+		// A round shape turned about its own axis fills the space it filled: the bounds the broadphase
+		// holds still hold it, and nothing it touches changes.
+		const btTransform& OldPose = Body->Object->getWorldTransform();
+		const bool bSameSpace = OldPose.getOrigin() == NewPose.getOrigin()
+			&& (Shape.IsSphere() || (Shape.IsCapsule() && OldPose.getBasis().getColumn(2) == NewPose.getBasis().getColumn(2)));
+		if (bSameSpace)
+		{
+			Body->Object->setWorldTransform(NewPose);
+			return false;
+		}
+	}
+	else
 	{
 		std::unique_ptr<btConvexShape> NewShape = MakeShape(Shape);
 		if (!NewShape)
 		{
-			return;
+			return false;
 		}
 		Body->Desc = Shape;
 		Body->Object->setCollisionShape(NewShape.get());
 		Body->Shape = std::move(NewShape);
 	}
-	Body->Object->setWorldTransform(MakeTransform(Location, Rotation));
+	Body->Object->setWorldTransform(NewPose);
 	FImpl::UpdateBounds(*Body);
 	Impl->World.updateSingleAabb(Body->Object.get());
 	Impl->KeepTreeBalanced();
+	return true;
 }
 
 bool FPhysScene::IsValidBody(int32 BodyId) const
@@ -798,24 +869,33 @@ void FPhysScene::OverlapPoint(const FVector& Location, const FPhysQueryFilter& F
 }
 
 bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-	const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit) const
+	const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit, TArray<FPhysOverlap>* OutStartOverlaps) const
 {
 	const btVector3 From = ToBullet(Start);
 	const btVector3 To = ToBullet(End);
-	if (From == To)
+	const FQueryShape QueryShape(Shape);
+	if (From == To || (OutStartOverlaps && !QueryShape.Get()))
 	{
+		if (OutStartOverlaps)
+		{
+			OverlapShape(Shape, Start, Rotation, Filter, *OutStartOverlaps);
+		}
 		return false;
 	}
 	const btCollisionObject* HitObject = nullptr;
 	btVector3 HitPoint;
 	btVector3 HitNormal;
 	btScalar HitFraction = 1.f;
-	const FQueryShape QueryShape(Shape);
 	if (QueryShape.Get())
 	{
+		if (OutStartOverlaps)
+		{
+			OutStartOverlaps->Reset();
+		}
 		FClosestSweep Callback(From, To);
 		const btQuaternion BulletRotation = ToBullet(Rotation);
-		Impl->CastAgainstBodies(Shape, *QueryShape.Get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Filter, Callback);
+		Impl->CastAgainstBodies(Shape, *QueryShape.Get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Filter, Callback,
+			OutStartOverlaps);
 		HitObject = Callback.m_hitCollisionObject;
 		HitPoint = Callback.m_hitPointWorld;
 		HitNormal = Callback.m_hitNormalWorld;
@@ -839,7 +919,7 @@ bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation,
 }
 
 void FPhysScene::SweepShapeMulti(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-	const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits) const
+	const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits, TArray<FPhysOverlap>* OutStartOverlaps) const
 {
 	OutHits.Reset();
 	const btVector3 From = ToBullet(Start);
@@ -847,11 +927,20 @@ void FPhysScene::SweepShapeMulti(const FCollisionShape& Shape, const FQuat& Rota
 	const FQueryShape QueryShape(Shape);
 	if (From == To || !QueryShape.Get())
 	{
+		if (OutStartOverlaps)
+		{
+			OverlapShape(Shape, Start, Rotation, Filter, *OutStartOverlaps);
+		}
 		return;
+	}
+	if (OutStartOverlaps)
+	{
+		OutStartOverlaps->Reset();
 	}
 	FAllSweepHits Callback;
 	const btQuaternion BulletRotation = ToBullet(Rotation);
-	Impl->CastAgainstBodies(Shape, *QueryShape.Get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Filter, Callback);
+	Impl->CastAgainstBodies(Shape, *QueryShape.Get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Filter, Callback,
+		OutStartOverlaps);
 	for (const FAllSweepHits::FHit& Hit : Callback.Hits)
 	{
 		FillSweepHit(OutHits[OutHits.AddDefaulted()], *Hit.Object, Hit.Point, Hit.Normal, Hit.Fraction, End - Start);
