@@ -124,6 +124,9 @@ private:
 	void MoveToRelative(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
 		ETeleportType Teleport);
 	FTransform CalcComponentToWorld() const;
+	// RelativeRotation as a quaternion, converted again only when the rotator is another: transforms are
+	// worked out far more often than rotations change.
+	FQuat GetRelativeRotationQuat() const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Transform, meta = (AllowPrivateAccess = "true"))
 	FVector RelativeLocation;
@@ -144,6 +147,10 @@ private:
 
 	FTransform ComponentToWorld;
 	bool bComponentToWorldUpdated = false;
+
+	mutable FRotator CachedRelativeRotator;
+	mutable FQuat CachedRelativeQuat;
+	mutable bool bRelativeQuatCached = false;
 
 	// The exact relative values a move asked for, kept when the move lands where they say: values
 	// recovered from the world transform would carry rounding.
