@@ -467,45 +467,6 @@ namespace
 	};
 }
 
-namespace
-{
-	// The walk's pending nodes: on the stack for any tree the balancing keeps, on the heap past that.
-	class FNodeStack
-	{
-	public:
-		bool IsEmpty() const { return Num == 0; }
-		void Push(const btDbvtNode* Node)
-		{
-			if (Num < InlineCapacity)
-			{
-				Inline[Num] = Node;
-			}
-			else
-			{
-				Overflow.push_back(Node);
-			}
-			++Num;
-		}
-		const btDbvtNode* Pop()
-		{
-			--Num;
-			if (Num < InlineCapacity)
-			{
-				return Inline[Num];
-			}
-			const btDbvtNode* Node = Overflow.back();
-			Overflow.pop_back();
-			return Node;
-		}
-
-	private:
-		static constexpr int32 InlineCapacity = 96;
-		const btDbvtNode* Inline[InlineCapacity];
-		std::vector<const btDbvtNode*> Overflow;
-		int32 Num = 0;
-	};
-}
-
 struct FPhysScene::FImpl
 {
 	struct FBody
@@ -569,6 +530,17 @@ struct FPhysScene::FImpl
 
 	// Calls Visit with each body whose own bounds come within a hair of the box, in the order Bullet's
 	// own tree walks visit them (so that ties between bodies go as Bullet's queries have them).
+	static bool NodeOverlaps(const btDbvtNode& Node, const btVector3& QueryMin, const btVector3& QueryMax)
+	{
+		const btVector3& NodeMin = Node.volume.Mins();
+		const btVector3& NodeMax = Node.volume.Maxs();
+		return NodeMin.x() <= QueryMax.x() && NodeMax.x() >= QueryMin.x() && NodeMin.y() <= QueryMax.y() && NodeMax.y() >= QueryMin.y() &&
+			NodeMin.z() <= QueryMax.z() && NodeMax.z() >= QueryMin.z();
+	}
+
+	// Calls Visit with each body whose own bounds come within a hair of the box, in the order Bullet's
+	// own tree walks visit them (depth first, second child first), so that ties between bodies go as
+	// Bullet's queries have them.
 	template <class FVisit>
 	void VisitBodiesNear(const btVector3& Min, const btVector3& Max, FVisit&& Visit)
 	{
@@ -577,35 +549,51 @@ struct FPhysScene::FImpl
 		const btVector3 QueryMax = Max + Skin;
 		for (const btDbvt& Tree : Broadphase.m_sets)
 		{
-			if (!Tree.m_root)
+			if (Tree.m_root && NodeOverlaps(*Tree.m_root, QueryMin, QueryMax))
 			{
+				VisitSubtree(*Tree.m_root, Min, Max, QueryMin, QueryMax, Visit);
+			}
+		}
+	}
+
+	// The walk of a subtree whose root overlaps the query: a stack on the machine stack, children tested
+	// before they go on it; a tree deeper than the stack (which the balancing prevents) continues in a
+	// walk of its own.
+	template <class FVisit>
+	void VisitSubtree(const btDbvtNode& Root, const btVector3& Min, const btVector3& Max, const btVector3& QueryMin, const btVector3& QueryMax,
+		FVisit& Visit)
+	{
+		constexpr int32 Capacity = 64;
+		const btDbvtNode* Stack[Capacity];
+		int32 Num = 0;
+		Stack[Num++] = &Root;
+		while (Num > 0)
+		{
+			const btDbvtNode* Node = Stack[--Num];
+			if (Node->isinternal())
+			{
+				for (const btDbvtNode* Child : Node->childs)
+				{
+					if (!NodeOverlaps(*Child, QueryMin, QueryMax))
+					{
+						continue;
+					}
+					if (Num < Capacity)
+					{
+						Stack[Num++] = Child;
+					}
+					else
+					{
+						VisitSubtree(*Child, Min, Max, QueryMin, QueryMax, Visit);
+					}
+				}
 				continue;
 			}
-			// Depth first, the second child first, as Bullet's own walks go.
-			FNodeStack Stack;
-			Stack.Push(Tree.m_root);
-			while (!Stack.IsEmpty())
+			const btBroadphaseProxy* Proxy = static_cast<const btBroadphaseProxy*>(Node->data);
+			FBody& Body = Bodies[static_cast<const btCollisionObject*>(Proxy->m_clientObject)->getUserIndex()];
+			if (BoundsOverlap(Body.BoundsMin, Body.BoundsMax, Min, Max))
 			{
-				const btDbvtNode* Node = Stack.Pop();
-				const btVector3& NodeMin = Node->volume.Mins();
-				const btVector3& NodeMax = Node->volume.Maxs();
-				if (NodeMin.x() > QueryMax.x() || NodeMax.x() < QueryMin.x() || NodeMin.y() > QueryMax.y() || NodeMax.y() < QueryMin.y() ||
-					NodeMin.z() > QueryMax.z() || NodeMax.z() < QueryMin.z())
-				{
-					continue;
-				}
-				if (Node->isinternal())
-				{
-					Stack.Push(Node->childs[0]);
-					Stack.Push(Node->childs[1]);
-					continue;
-				}
-				const btBroadphaseProxy* Proxy = static_cast<const btBroadphaseProxy*>(Node->data);
-				FBody& Body = Bodies[static_cast<const btCollisionObject*>(Proxy->m_clientObject)->getUserIndex()];
-				if (BoundsOverlap(Body.BoundsMin, Body.BoundsMax, Min, Max))
-				{
-					Visit(Body);
-				}
+				Visit(Body);
 			}
 		}
 	}
