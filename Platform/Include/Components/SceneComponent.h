@@ -73,7 +73,7 @@ public:
 	// relative values may still be written as defaults are applied.
 	FTransform GetComponentTransform() const;
 	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
-	FRotator GetComponentRotation() const { return GetComponentTransform().Rotator(); }
+	FRotator GetComponentRotation() const;
 	FQuat GetComponentQuat() const { return GetComponentTransform().GetRotation(); }
 	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
 	FVector GetForwardVector() const { return GetComponentQuat().GetForwardVector(); }
@@ -151,6 +151,11 @@ private:
 	mutable FRotator CachedRelativeRotator;
 	mutable FQuat CachedRelativeQuat;
 	mutable bool bRelativeQuatCached = false;
+	// The world rotation as a rotator, recovered again only when the rotation is another: it is asked
+	// for every frame of every pawn, and turns far less often.
+	mutable FQuat CachedWorldQuat;
+	mutable FRotator CachedWorldRotator;
+	mutable bool bWorldRotatorCached = false;
 
 	// The exact relative values a move asked for, kept when the move lands where they say: values
 	// recovered from the world transform would carry rounding.

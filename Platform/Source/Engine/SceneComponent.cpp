@@ -186,6 +186,18 @@ FQuat USceneComponent::GetRelativeRotationQuat() const
 	return CachedRelativeQuat;
 }
 
+FRotator USceneComponent::GetComponentRotation() const
+{
+	const FQuat Rotation = GetComponentQuat();
+	if (!bWorldRotatorCached || std::memcmp(&CachedWorldQuat, &Rotation, sizeof(FQuat)) != 0)
+	{
+		CachedWorldQuat = Rotation;
+		CachedWorldRotator = Rotation.Rotator();
+		bWorldRotatorCached = true;
+	}
+	return CachedWorldRotator;
+}
+
 FTransform USceneComponent::GetRelativeTransform() const
 {
 	return FTransform(GetRelativeRotationQuat(), RelativeLocation, RelativeScale3D);
