@@ -488,6 +488,9 @@ struct FPhysScene::FImpl
 	{
 		// With no pair cache, the pairs a moved body's new bounds would meet have nowhere to go: not looked for.
 		Broadphase.m_deferedcollide = true;
+		// Leaves reach a little ahead of a moving body, so that a walk reinserts its leaf every few steps
+		// rather than every one.
+		Broadphase.m_prediction = 0.25f;
 	}
 
 	~FImpl()
