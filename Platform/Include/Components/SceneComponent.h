@@ -71,7 +71,7 @@ public:
 
 	// The cached world transform once registered. Before, computed from the attachment chain, since the
 	// relative values may still be written as defaults are applied.
-	FTransform GetComponentTransform() const;
+	const FTransform& GetComponentTransform() const;
 	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
 	FRotator GetComponentRotation() const;
 	FQuat GetComponentQuat() const { return GetComponentTransform().GetRotation(); }
@@ -147,6 +147,8 @@ private:
 
 	FTransform ComponentToWorld;
 	bool bComponentToWorldUpdated = false;
+	// What GetComponentTransform hands out before the component is placed: worked out anew each time.
+	mutable FTransform UnplacedComponentToWorld;
 
 	mutable FRotator CachedRelativeRotator;
 	mutable FQuat CachedRelativeQuat;

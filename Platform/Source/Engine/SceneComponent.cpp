@@ -213,9 +213,14 @@ FTransform USceneComponent::CalcComponentToWorld() const
 	return AttachParent ? GetRelativeTransform() * GetParentToWorld() : GetRelativeTransform();
 }
 
-FTransform USceneComponent::GetComponentTransform() const
+const FTransform& USceneComponent::GetComponentTransform() const
 {
-	return IsRegistered() && bComponentToWorldUpdated ? ComponentToWorld : CalcComponentToWorld();
+	if (IsRegistered() && bComponentToWorldUpdated)
+	{
+		return ComponentToWorld;
+	}
+	UnplacedComponentToWorld = CalcComponentToWorld();
+	return UnplacedComponentToWorld;
 }
 
 void USceneComponent::OnRegister()
