@@ -18,6 +18,7 @@ int main(int Argc, char** Argv)
 	RegisterTimerBenchmarks();
 	RegisterCollisionBenchmarks();
 	RegisterMovementBenchmarks();
+	RegisterEnemyBenchmarks();
 	RegisterMemoryBenchmarks();
 	benchmark::Initialize(&Argc, Argv);
 	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))

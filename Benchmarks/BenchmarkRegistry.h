@@ -9,4 +9,5 @@ void RegisterTickBenchmarks();
 void RegisterTimerBenchmarks();
 void RegisterCollisionBenchmarks();
 void RegisterMovementBenchmarks();
+void RegisterEnemyBenchmarks();
 void RegisterMemoryBenchmarks();

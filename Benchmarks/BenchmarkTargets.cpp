@@ -16,6 +16,8 @@ namespace
 		{"box trace among 10,000 / among 1,000", "Collision/BoxTrace/10000", "Collision/BoxTrace/1000", nullptr, 3.0},
 		{"walking character, per character at 10,000 / at 1,000", "Movement/WalkingCharacters/10000", "Movement/WalkingCharacters/1000",
 			"per character", 3.0},
+		{"a frame of 1,000 enemies", "Enemies/Patrolling/1000", nullptr, nullptr, 2.0, "ms"},
+		{"enemy frame(10000) / frame(1000)", "Enemies/Patrolling/10000", "Enemies/Patrolling/1000", nullptr, 12.0},
 		{"resident growth over 10,000 frames of 1,000 spawned and destroyed", "Memory/SpawnDestroyFrames/1000", nullptr,
 			"growth at 10,000 frames MB", 50.0, "MB"},
 	};

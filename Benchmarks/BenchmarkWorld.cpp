@@ -1,10 +1,21 @@
 #include "BenchmarkWorld.h"
 
 FBenchmarkWorld::FBenchmarkWorld()
+	: FBenchmarkWorld(nullptr)
+{
+}
+
+FBenchmarkWorld::FBenchmarkWorld(const TFunction<void(UWorld&)>& PlaceLevel)
 	: World(UWorld::CreateWorld(EWorldType::Game, false))
 {
 	const bool bHasGameMode = World->SetGameMode();
 	check(bHasGameMode);
+	if (PlaceLevel)
+	{
+		World->bStartup = true;
+		PlaceLevel(*World);
+		World->bStartup = false;
+	}
 	World->BeginPlay();
 	check(World->HasBegunPlay());
 }

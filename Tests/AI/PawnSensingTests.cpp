@@ -2,6 +2,7 @@
 // blocking Visibility between, players only unless told otherwise, once every sensing interval.
 #include "AISentry.h"
 #include "AITestWorld.h"
+#include "Components/CapsuleComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "Perception/PawnSensingComponent.h"
 
@@ -170,4 +171,42 @@ TEST(PawnSensing, TheEventLogShowsAPawnComingIntoSightAndLeavingItNotEachLook)
 	Sight.World.StepSeconds(1.0);
 	EXPECT_EQ(SightRecords(), (TArray<FString>{Seen, Lost, Seen, Lost}));
 	EXPECT_FALSE(Sight.Sentry->SeenPawns.Contains(Hidden));
+}
+
+TEST(PawnSensing, SeesThePlayersAsTheyAreNowAndOnlyThroughTheirBodies)
+{
+	FSightWorld Sight;
+	AAIWalker* First = Sight.AddTarget(FVector(300.0, 0.0, Z), true);
+	AAIWalker* Second = Sight.AddTarget(FVector(500.0, 100.0, Z), false);
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.Contains(First));
+	EXPECT_FALSE(Sight.Sentry->SeenPawns.Contains(Second));
+
+	// The player controller moves to the other pawn: the one it left is no longer a player's.
+	APlayerController* Player = Cast<APlayerController>(First->GetController());
+	ASSERT_NE(Player, nullptr);
+	Player->Possess(Second);
+	Sight.Sentry->SeenPawns.Reset();
+	Sight.World.StepSeconds(1.0);
+	EXPECT_FALSE(Sight.Sentry->SeenPawns.Contains(First));
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.Contains(Second));
+
+	// A player pawn without a body in the scene is not found, as no overlap query would find it.
+	Second->GetCapsuleComponent()->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	Sight.Sentry->SeenPawns.Reset();
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.IsEmpty());
+	Second->GetCapsuleComponent()->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+
+	// A destroyed player controller leaves its pawn to no one.
+	Player->Destroy();
+	Sight.Sentry->SeenPawns.Reset();
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.IsEmpty());
+
+	// A player controller spawned later counts from then on.
+	AITest::Possess<APlayerController>(Sight.World, *First);
+	Sight.World.StepSeconds(1.0);
+	EXPECT_TRUE(Sight.Sentry->SeenPawns.Contains(First));
+	EXPECT_FALSE(Sight.Sentry->SeenPawns.Contains(Second));
 }

@@ -236,3 +236,29 @@ TEST(Overlap, AHandlerThatDestroysTheOtherActorSkipsNoPendingEvent)
 	EXPECT_FALSE(A->Box->IsOverlappingActor(B));
 	EXPECT_FALSE(A->Box->IsOverlappingActor(C));
 }
+
+TEST(Overlap, TurningAboutItsOwnAxisKeepsWhatACapsuleOverlapsAndTiltingItDoesNot)
+{
+	FTestWorld World;
+	// The box spans 70 to 170 along Y: out of reach of the upright capsule, within reach of it lying along Y.
+	AOverlapBoxActor* Box = SpawnBox(World, FVector(0.0, 120.0, 0.0));
+	AOverlapCapsuleActor* Capsule = World.Spawn<AOverlapCapsuleActor>(AOverlapCapsuleActor::StaticClass(), FVector::ZeroVector);
+
+	Capsule->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+	EXPECT_TRUE(Box->Heard.IsEmpty());
+
+	Capsule->SetActorRotation(FRotator(0.0, 0.0, 90.0));
+	EXPECT_EQ(Box->Heard, TArray<FString>{Line(TEXT("Begin"), Capsule)}) << "rolled over, it reaches the box";
+
+	// Lying along Y, a pitch turns it about its own axis: it stays where it was.
+	Capsule->SetActorRotation(FRotator(60.0, 0.0, 90.0));
+	EXPECT_TRUE(Capsule->Capsule->IsOverlappingActor(Box));
+	EXPECT_EQ(Box->Heard.Num(), 1);
+
+	Capsule->SetActorRotation(FRotator(0.0, 30.0, 0.0));
+	EXPECT_EQ(Box->Heard, (TArray<FString>{Line(TEXT("Begin"), Capsule), Line(TEXT("End"), Capsule)}));
+
+	// Moved within reach while it turns, the turn does not hide the move.
+	Capsule->Capsule->SetRelativeLocationAndRotation(FVector(0.0, 60.0, 0.0), FRotator(0.0, 75.0, 0.0));
+	EXPECT_TRUE(Capsule->Capsule->IsOverlappingActor(Box));
+}

@@ -244,3 +244,61 @@ TEST(Sweep, ACapsuleTakesItsNormalFromItsAxisAndAnEdgeItsMostOpposingFace)
 	EXPECT_LT(Hit.Normal.Z, 1.0 - 1e-3);
 	EXPECT_LT(Hit.Normal.X, 0.0);
 }
+
+TEST(Sweep, StraightUpOrDownOntoATurnedOrTiltedBoxMeetsItWhereTheShapeFirstTouches)
+{
+	struct FCase
+	{
+		const char* Name;
+		FRotator BoxRotation;
+		FCollisionShape Shape;
+		FVector Start;
+		FVector End;
+		// Where the shape's centre stops, and the face's normal there.
+		double ExpectedZ;
+		FVector ExpectedImpactNormal;
+		double ToleranceZ;
+	};
+	const FCollisionShape Capsule = FCollisionShape::MakeCapsule(20.f, 80.f);
+	const FCollisionShape Sphere = FCollisionShape::MakeSphere(20.f);
+	// The box is 100 a side at the origin. Near its turned corner, the capsule's end comes down 12 from the
+	// edge's line: it meets the edge with its round end, sqrt(20^2 - 12^2) = 16 above the top.
+	const FVector TurnedEdgeOutside = FRotator(0.0, 30.0, 0.0).RotateVector(FVector(62.0, 0.0, 0.0));
+	// A top tilted about X: its plane (Up . P = 50) is met when the sphere's centre is 20 further along Up.
+	const FVector Up = FRotator(0.0, 0.0, 20.0).RotateVector(FVector(0.0, 0.0, 1.0));
+	const double TiltedContactAtY30 = (50.0 + 20.0 - 30.0 * Up.Y) / Up.Z;
+	const FCase Cases[] = {
+		{"CapsuleDownOntoATurnedTop", FRotator(0.0, 30.0, 0.0), Capsule, FVector(10.0, 20.0, 400.0), FVector(10.0, 20.0, -300.0), 50.0 + 80.0,
+			FVector(0.0, 0.0, 1.0), 1e-3},
+		{"CapsuleDownNearATurnedCorner", FRotator(0.0, 30.0, 0.0), Capsule, FRotator(0.0, 30.0, 0.0).RotateVector(FVector(49.0, 49.0, 0.0)) + FVector(0.0, 0.0, 400.0),
+			FRotator(0.0, 30.0, 0.0).RotateVector(FVector(49.0, 49.0, 0.0)) - FVector(0.0, 0.0, 300.0), 50.0 + 80.0, FVector(0.0, 0.0, 1.0), 1e-3},
+		{"CapsuleDownOverTheTurnedEdge", FRotator(0.0, 30.0, 0.0), Capsule, TurnedEdgeOutside + FVector(0.0, 0.0, 400.0),
+			TurnedEdgeOutside - FVector(0.0, 0.0, 300.0), 50.0 + 16.0 + 60.0, FVector(0.0, 0.0, 1.0), Tolerance},
+		{"SphereUpOntoABottom", FRotator(0.0, 45.0, 0.0), Sphere, FVector(-30.0, 5.0, -300.0), FVector(-30.0, 5.0, 300.0), -50.0 - 20.0,
+			FVector(0.0, 0.0, -1.0), 1e-3},
+		{"SphereDownOntoATiltedTop", FRotator(0.0, 0.0, 20.0), Sphere, FVector(0.0, 30.0, 400.0), FVector(0.0, 30.0, -300.0),
+			TiltedContactAtY30, Up, Tolerance},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FTestWorld World;
+		AOverlapBoxActor* Block = World.Spawn<AOverlapBoxActor>(AOverlapBoxActor::StaticClass(), FVector::ZeroVector, Case.BoxRotation);
+		Block->Box->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+		FHitResult Hit;
+		ASSERT_TRUE(World->SweepSingleByChannel(Hit, Case.Start, Case.End, FQuat::Identity, ECC_Visibility, Case.Shape));
+		EXPECT_FALSE(Hit.bStartPenetrating);
+		EXPECT_EQ(Hit.GetActor(), Block);
+		EXPECT_NEAR(Hit.Location.Z, Case.ExpectedZ, Case.ToleranceZ);
+		EXPECT_NEAR(Hit.Location.X, Case.Start.X, 1e-6);
+		EXPECT_NEAR(Hit.Location.Y, Case.Start.Y, 1e-6);
+		EXPECT_NEAR(Hit.Time, FMath::Abs((Case.ExpectedZ - Case.Start.Z) / (Case.End.Z - Case.Start.Z)), 1e-3);
+		EXPECT_TRUE(Hit.ImpactNormal.Equals(Case.ExpectedImpactNormal, 1e-3)) << Hit.ImpactNormal;
+
+		// Stopping short of the face, it meets nothing; a shape that starts on the far side of the face misses it.
+		const double Short = FMath::Abs(Case.ExpectedZ - Case.Start.Z) - 1.0;
+		const FVector Direction = (Case.End - Case.Start).GetSafeNormal();
+		EXPECT_FALSE(World->SweepSingleByChannel(Hit, Case.Start, Case.Start + Direction * Short, FQuat::Identity, ECC_Visibility, Case.Shape));
+		EXPECT_FALSE(World->SweepSingleByChannel(Hit, Case.End, Case.End + Direction * 100.0, FQuat::Identity, ECC_Visibility, Case.Shape));
+	}
+}

@@ -67,6 +67,8 @@ public:
 	bool IsOverlappingActor(const AActor* Other) const;
 	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
 	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+	// Whether the shape at the pose overlaps this component's body (none: false), as an overlap query finds it.
+	bool OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const;
 	// Whether this component has a body in its world's collision scene.
 	bool HasValidPhysicsState() const { return PhysicsBodyId != INDEX_NONE; }
 	// The query that a sweep of this component makes: its own responses to the object types it meets.

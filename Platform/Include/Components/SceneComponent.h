@@ -71,9 +71,9 @@ public:
 
 	// The cached world transform once registered. Before, computed from the attachment chain, since the
 	// relative values may still be written as defaults are applied.
-	FTransform GetComponentTransform() const;
+	const FTransform& GetComponentTransform() const;
 	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
-	FRotator GetComponentRotation() const { return GetComponentTransform().Rotator(); }
+	FRotator GetComponentRotation() const;
 	FQuat GetComponentQuat() const { return GetComponentTransform().GetRotation(); }
 	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
 	FVector GetForwardVector() const { return GetComponentQuat().GetForwardVector(); }
@@ -124,6 +124,9 @@ private:
 	void MoveToRelative(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
 		ETeleportType Teleport);
 	FTransform CalcComponentToWorld() const;
+	// RelativeRotation as a quaternion, converted again only when the rotator is another: transforms are
+	// worked out far more often than rotations change.
+	FQuat GetRelativeRotationQuat() const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Transform, meta = (AllowPrivateAccess = "true"))
 	FVector RelativeLocation;
@@ -144,6 +147,17 @@ private:
 
 	FTransform ComponentToWorld;
 	bool bComponentToWorldUpdated = false;
+	// What GetComponentTransform hands out before the component is placed: worked out anew each time.
+	mutable FTransform UnplacedComponentToWorld;
+
+	mutable FRotator CachedRelativeRotator;
+	mutable FQuat CachedRelativeQuat;
+	mutable bool bRelativeQuatCached = false;
+	// The world rotation as a rotator, recovered again only when the rotation is another: it is asked
+	// for every frame of every pawn, and turns far less often.
+	mutable FQuat CachedWorldQuat;
+	mutable FRotator CachedWorldRotator;
+	mutable bool bWorldRotatorCached = false;
 
 	// The exact relative values a move asked for, kept when the move lands where they say: values
 	// recovered from the world transform would carry rounding.

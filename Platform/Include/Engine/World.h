@@ -11,9 +11,11 @@
 #include "CollisionShape.h"
 #include "Engine/HitResult.h"
 #include "Engine/OverlapResult.h"
+#include "UObject/WeakObjectPtr.h"
 #include <memory>
 #include "World.generated.h"
 
+class AController;
 class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
@@ -42,6 +44,29 @@ struct ENGINE_API FActorSpawnParameters
 	// AActor::FinishSpawning is called, so that the caller's values are in place first.
 	bool bDeferConstruction = false;
 	EObjectFlags ObjectFlags = RF_Transactional;
+};
+
+// Walks a world's player controllers in the order they came into play.
+class FConstPlayerControllerIterator
+{
+public:
+	explicit FConstPlayerControllerIterator(const TArray<TWeakObjectPtr<APlayerController>>& InControllers)
+		: Controllers(InControllers)
+	{
+	}
+
+	explicit operator bool() const { return Index < Controllers.Num(); }
+	FConstPlayerControllerIterator& operator++()
+	{
+		++Index;
+		return *this;
+	}
+	const TWeakObjectPtr<APlayerController>& operator*() const { return Controllers[Index]; }
+	const TWeakObjectPtr<APlayerController>* operator->() const { return &Controllers[Index]; }
+
+private:
+	const TArray<TWeakObjectPtr<APlayerController>>& Controllers;
+	int32 Index = 0;
 };
 
 // The world that actors play in: its actors in spawn order, its time, timers, game mode and players.
@@ -172,6 +197,12 @@ public:
 		return Cast<T>(AuthorityGameMode);
 	}
 	APlayerController* GetFirstPlayerController() const;
+	// Controllers enter when initialised and leave when destroyed; the world keeps its player controllers,
+	// so that what looks for players costs what the players are, not what the world holds.
+	void AddController(AController* Controller);
+	void RemoveController(AController* Controller);
+	FConstPlayerControllerIterator GetPlayerControllerIterator() const { return FConstPlayerControllerIterator(PlayerControllerList); }
+	int32 GetNumPlayerControllers() const { return PlayerControllerList.Num(); }
 	// Made by BeginPlay for a game world when the navigation module is in the program; null otherwise.
 	UNavigationSystemBase* GetNavigationSystem() const { return NavigationSystem; }
 	void SetNavigationSystem(UNavigationSystemBase* InNavigationSystem) { NavigationSystem = InNavigationSystem; }
@@ -230,6 +261,8 @@ private:
 
 	UPROPERTY(Transient)
 	UNavigationSystemBase* NavigationSystem = nullptr;
+
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 
 	std::unique_ptr<FTimerManager> TimerManager;
 	// Stand-in only, through FGameEventLog: where this world's event records go; none records nothing.

@@ -45,6 +45,8 @@ public:
 	void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
 	virtual bool IsLookInputIgnored() const { return false; }
 
+	// The world knows its player controllers from their initialisation to their destruction.
+	void PostInitializeComponents() override;
 	// A destroyed controller lets its pawn go.
 	void Destroyed() override;
 	// The pawn is being destroyed: the controller lets it go and, having no player to serve, goes with it.

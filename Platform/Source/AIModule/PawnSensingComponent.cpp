@@ -2,10 +2,13 @@
 #include "AIEventRecord.h"
 #include "CollisionQueryParams.h"
 #include "CollisionShape.h"
+#include "Components/PrimitiveComponent.h"
 #include "Engine/OverlapResult.h"
 #include "Engine/World.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
+#include "Templates/Tuple.h"
 #include "TimerManager.h"
 
 UPawnSensingComponent::UPawnSensingComponent(const FObjectInitializer& ObjectInitializer)
@@ -115,19 +118,65 @@ void UPawnSensingComponent::UpdateAISensing()
 	{
 		return;
 	}
-	// The candidates are the pawn bodies within sight of the eyes, found through the collision scene.
+	// The candidates are the pawn bodies within sight of the eyes, as the collision scene finds them.
 	FCollisionResponseParams ResponseParams(ECR_Ignore);
 	ResponseParams.CollisionResponse.SetResponse(ECC_Pawn, ECR_Overlap);
 	FCollisionQueryParams QueryParams(FName(TEXT("PawnSensing")), false, Sensor);
-	TArray<FOverlapResult> Overlaps;
-	World->OverlapMultiByChannel(Overlaps, GetSensorLocation(), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(SightRadius), QueryParams,
-		ResponseParams);
+	const FVector SensorLocation = GetSensorLocation();
+	const FCollisionShape Sight = FCollisionShape::MakeSphere(SightRadius);
 	TArray<APawn*> Candidates;
-	for (const FOverlapResult& Overlap : Overlaps)
+	if (bOnlySensePlayers)
 	{
-		if (APawn* Pawn = Cast<APawn>(Overlap.GetActor()); Pawn && IsValid(Pawn) && !Pawn->IsActorBeingDestroyed())
+		// Only players count: their pawns' bodies are tested alone, so that a look costs what the players
+		// are, not what stands about. The order is the query's, by the bodies' creation.
+		TArray<TPair<uint64, APawn*>> Found;
+		for (FConstPlayerControllerIterator Iterator = World->GetPlayerControllerIterator(); Iterator; ++Iterator)
 		{
-			Candidates.AddUnique(Pawn);
+			const APlayerController* Controller = Iterator->Get();
+			APawn* Pawn = Controller ? Controller->GetPawn() : nullptr;
+			if (!Pawn || !IsValid(Pawn) || Pawn->IsActorBeingDestroyed() || !Pawn->IsPlayerControlled())
+			{
+				continue;
+			}
+			bool bFound = false;
+			uint64 FirstOrder = 0;
+			for (const UActorComponent* Owned : Pawn->GetComponents())
+			{
+				const UPrimitiveComponent* Component = Cast<UPrimitiveComponent>(Owned);
+				if (!Component || !Component->HasValidPhysicsState() || QueryParams.IsIgnored(*Component))
+				{
+					continue;
+				}
+				const ECollisionResponse Response = FMath::Min(Component->GetCollisionResponseToChannel(ECC_Pawn),
+					ResponseParams.CollisionResponse.GetResponse(Component->GetCollisionObjectType()));
+				if (Response >= ECR_Overlap && (!bFound || Component->GetCreationOrder() < FirstOrder)
+					&& Component->OverlapComponent(SensorLocation, FQuat::Identity, Sight))
+				{
+					bFound = true;
+					FirstOrder = Component->GetCreationOrder();
+				}
+			}
+			if (bFound)
+			{
+				Found.Add(TPair<uint64, APawn*>(FirstOrder, Pawn));
+			}
+		}
+		Found.Sort([](const TPair<uint64, APawn*>& A, const TPair<uint64, APawn*>& B) { return A.Key < B.Key; });
+		for (const TPair<uint64, APawn*>& Entry : Found)
+		{
+			Candidates.AddUnique(Entry.Value);
+		}
+	}
+	else
+	{
+		TArray<FOverlapResult> Overlaps;
+		World->OverlapMultiByChannel(Overlaps, SensorLocation, FQuat::Identity, ECC_Pawn, Sight, QueryParams, ResponseParams);
+		for (const FOverlapResult& Overlap : Overlaps)
+		{
+			if (APawn* Pawn = Cast<APawn>(Overlap.GetActor()); Pawn && IsValid(Pawn) && !Pawn->IsActorBeingDestroyed())
+			{
+				Candidates.AddUnique(Pawn);
+			}
 		}
 	}
 	TArray<APawn*> Seen;

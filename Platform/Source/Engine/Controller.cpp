@@ -60,8 +60,21 @@ void AController::SetControlRotation(const FRotator& NewRotation)
 	ControlRotation = NewRotation;
 }
 
+void AController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (UWorld* World = GetWorld(); World && !IsActorBeingDestroyed())
+	{
+		World->AddController(this);
+	}
+}
+
 void AController::Destroyed()
 {
+	if (UWorld* World = GetWorld())
+	{
+		World->RemoveController(this);
+	}
 	UnPossess();
 	Super::Destroyed();
 }

@@ -234,8 +234,17 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	{
 		return;
 	}
-	GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat());
-	UpdateOverlaps(SweepOverlaps);
+	// A body that fills the space it filled (a capsule turning about its axis) meets what it met.
+	if (GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat()) || SweepOverlaps)
+	{
+		UpdateOverlaps(SweepOverlaps);
+	}
+}
+
+bool UPrimitiveComponent::OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const
+{
+	const FPhysScene* Scene = PhysicsBodyId != INDEX_NONE ? GetScene(*this) : nullptr;
+	return Scene && Scene->OverlapBody(PhysicsBodyId, CollisionShape, Pos, Rot);
 }
 
 void UPrimitiveComponent::InitSweepCollisionParams(FCollisionQueryParams& OutParams, FCollisionResponseParams& OutResponseParam) const

@@ -1,4 +1,5 @@
 #include "Components/SceneComponent.h"
+#include <cstring>
 #include "OverlapEventQueue.h"
 #include "Engine/HitResult.h"
 #include "GameFramework/Actor.h"
@@ -173,9 +174,33 @@ FBoxSphereBounds USceneComponent::CalcBounds(const FTransform& LocalToWorld) con
 	return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0);
 }
 
+FQuat USceneComponent::GetRelativeRotationQuat() const
+{
+	// Bit for bit: a rotator of -0 is another one than +0 to the conversion.
+	if (!bRelativeQuatCached || std::memcmp(&CachedRelativeRotator, &RelativeRotation, sizeof(FRotator)) != 0)
+	{
+		CachedRelativeRotator = RelativeRotation;
+		CachedRelativeQuat = RelativeRotation.Quaternion();
+		bRelativeQuatCached = true;
+	}
+	return CachedRelativeQuat;
+}
+
+FRotator USceneComponent::GetComponentRotation() const
+{
+	const FQuat Rotation = GetComponentQuat();
+	if (!bWorldRotatorCached || std::memcmp(&CachedWorldQuat, &Rotation, sizeof(FQuat)) != 0)
+	{
+		CachedWorldQuat = Rotation;
+		CachedWorldRotator = Rotation.Rotator();
+		bWorldRotatorCached = true;
+	}
+	return CachedWorldRotator;
+}
+
 FTransform USceneComponent::GetRelativeTransform() const
 {
-	return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	return FTransform(GetRelativeRotationQuat(), RelativeLocation, RelativeScale3D);
 }
 
 FTransform USceneComponent::GetParentToWorld() const
@@ -188,9 +213,14 @@ FTransform USceneComponent::CalcComponentToWorld() const
 	return AttachParent ? GetRelativeTransform() * GetParentToWorld() : GetRelativeTransform();
 }
 
-FTransform USceneComponent::GetComponentTransform() const
+const FTransform& USceneComponent::GetComponentTransform() const
 {
-	return IsRegistered() && bComponentToWorldUpdated ? ComponentToWorld : CalcComponentToWorld();
+	if (IsRegistered() && bComponentToWorldUpdated)
+	{
+		return ComponentToWorld;
+	}
+	UnplacedComponentToWorld = CalcComponentToWorld();
+	return UnplacedComponentToWorld;
 }
 
 void USceneComponent::OnRegister()
@@ -344,7 +374,7 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 	}
 	const FVector NewWorldLocation = GetComponentLocation() + Delta;
 	FVector NewRelativeLocation = NewWorldLocation;
-	FRotator NewRelativeRotation;
+	FQuat NewRelativeQuat = NewRotation;
 	const FQuat CurrentRotation = GetComponentQuat();
 	const bool bKeepsRotation = NewRotation.X == CurrentRotation.X && NewRotation.Y == CurrentRotation.Y &&
 		NewRotation.Z == CurrentRotation.Z && NewRotation.W == CurrentRotation.W;
@@ -352,22 +382,21 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 	{
 		const FTransform ParentToWorld = GetParentToWorld();
 		NewRelativeLocation = ParentToWorld.InverseTransformPosition(NewWorldLocation);
-		NewRelativeRotation = (ParentToWorld.GetRotation().Inverse() * NewRotation).Rotator();
+		NewRelativeQuat = ParentToWorld.GetRotation().Inverse() * NewRotation;
 	}
-	else
-	{
-		NewRelativeRotation = NewRotation.Rotator();
-	}
-	// A move that keeps the rotation it was given keeps the rotator as it is, not one recovered from it.
-	if (bKeepsRotation)
-	{
-		NewRelativeRotation = RelativeRotation;
-	}
+	// A move that keeps the rotation it was given keeps the rotator as it is, not one recovered from it;
+	// one that lands where the exact relative values it asked for say takes those. Only otherwise is a
+	// rotator recovered from the quaternion.
+	FRotator NewRelativeRotation;
 	if (bHasRequestedRelative && NewRelativeLocation.Equals(RequestedRelativeLocation, 1e-6) &&
-		IsSameRotation(NewRelativeRotation.Quaternion(), RequestedRelativeRotation.Quaternion()))
+		IsSameRotation(bKeepsRotation ? GetRelativeRotationQuat() : NewRelativeQuat, RequestedRelativeRotation.Quaternion()))
 	{
 		NewRelativeLocation = RequestedRelativeLocation;
 		NewRelativeRotation = RequestedRelativeRotation;
+	}
+	else
+	{
+		NewRelativeRotation = bKeepsRotation ? RelativeRotation : NewRelativeQuat.Rotator();
 	}
 	if (NewRelativeLocation != RelativeLocation || NewRelativeRotation != RelativeRotation)
 	{

@@ -316,6 +316,23 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	}
 }
 
+void UWorld::AddController(AController* Controller)
+{
+	APlayerController* PlayerController = Cast<APlayerController>(Controller);
+	if (PlayerController && !PlayerControllerList.Contains(PlayerController))
+	{
+		PlayerControllerList.Add(PlayerController);
+	}
+}
+
+void UWorld::RemoveController(AController* Controller)
+{
+	if (APlayerController* PlayerController = Cast<APlayerController>(Controller))
+	{
+		PlayerControllerList.Remove(PlayerController);
+	}
+}
+
 const TArray<AActor*>& UWorld::GetActors() const
 {
 	if (NumActorListHoles > 0)

@@ -38,6 +38,11 @@ namespace
 		const FCollisionResponseParams& ResponseParam;
 	};
 
+	uint64 GetCreationOrder(void* UserData)
+	{
+		return static_cast<const UPrimitiveComponent*>(UserData)->GetCreationOrder();
+	}
+
 	void FillComponent(FHitResult& OutHit, void* UserData)
 	{
 		UPrimitiveComponent* Component = static_cast<UPrimitiveComponent*>(UserData);
@@ -100,13 +105,26 @@ bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, cons
 	const bool bIsLine = CollisionShape.IsNearlyZero();
 	const FCollisionShape Shape = bIsLine ? FCollisionShape() : CollisionShape;
 
-	// Bullet's casts and rays miss what they start inside, and a sweep of no length casts nothing.
+	// Bullet's casts and rays miss what they start inside, and a sweep of no length casts nothing: what
+	// the shape starts inside comes from the same walk of the scene as the cast (a line's from its own test).
 	TArray<FPhysOverlap> Overlaps;
-	PhysicsScene->OverlapShape(Shape, Start, Rot, Blockers, Overlaps);
+	FPhysSweepHit Hit;
+	bool bSwept = false;
+	if (bIsLine)
+	{
+		PhysicsScene->OverlapShape(Shape, Start, Rot, Blockers, Overlaps);
+		bSwept = Overlaps.Num() == 0 && PhysicsScene->SweepShape(Shape, Rot, Start, End, Blockers, Hit);
+	}
+	else
+	{
+		bSwept = PhysicsScene->SweepShape(Shape, Rot, Start, End, Blockers, Hit, &Overlaps);
+	}
+	// Of equally deep ones, the first made: the scene's order follows its tree.
 	const FPhysOverlap* Deepest = nullptr;
 	for (const FPhysOverlap& Overlap : Overlaps)
 	{
-		if (!Deepest || Overlap.PenetrationDepth > Deepest->PenetrationDepth)
+		if (!Deepest || Overlap.PenetrationDepth > Deepest->PenetrationDepth ||
+			(Overlap.PenetrationDepth == Deepest->PenetrationDepth && GetCreationOrder(Overlap.UserData) < GetCreationOrder(Deepest->UserData)))
 		{
 			Deepest = &Overlap;
 		}
@@ -124,9 +142,7 @@ bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, cons
 		}
 		return true;
 	}
-
-	FPhysSweepHit Hit;
-	if (!PhysicsScene->SweepShape(Shape, Rot, Start, End, Blockers, Hit))
+	if (!bSwept)
 	{
 		return false;
 	}
@@ -158,12 +174,15 @@ bool UWorld::SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Sta
 	const auto IsBlocker = [&](void* UserData)
 	{ return GetQueryResponse(*static_cast<const UPrimitiveComponent*>(UserData), TraceChannel, ResponseParam) == ECR_Block; };
 
-	// Bullet's casts miss what the shape starts inside: those come from a test at the start.
+	// Bullet's casts miss what the shape starts inside: those come from a test at the start, made in the
+	// same walk of the scene as the cast.
 	TArray<FPhysOverlap> Initial;
-	PhysicsScene->OverlapShape(CollisionShape, Start, Rot, Touches, Initial);
-	const auto CreationOrder = [](const FPhysOverlap& Overlap)
-	{ return static_cast<const UPrimitiveComponent*>(Overlap.UserData)->GetCreationOrder(); };
-	Initial.Sort([&CreationOrder](const FPhysOverlap& A, const FPhysOverlap& B) { return CreationOrder(A) < CreationOrder(B); });
+	TArray<FPhysSweepHit> Swept;
+	PhysicsScene->SweepShapeMulti(CollisionShape, Rot, Start, End, Touches, Swept, &Initial);
+	Initial.Sort([](const FPhysOverlap& A, const FPhysOverlap& B) { return GetCreationOrder(A.UserData) < GetCreationOrder(B.UserData); });
+	// Hits at one time in the order the components were made, not the scene's tree's.
+	Swept.Sort([](const FPhysSweepHit& A, const FPhysSweepHit& B)
+		{ return A.Time < B.Time || (A.Time == B.Time && GetCreationOrder(A.UserData) < GetCreationOrder(B.UserData)); });
 	bool bBlocked = false;
 	for (const FPhysOverlap& Overlap : Initial)
 	{
@@ -173,8 +192,6 @@ bool UWorld::SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Sta
 		bBlocked |= Hit.bBlockingHit;
 	}
 
-	TArray<FPhysSweepHit> Swept;
-	PhysicsScene->SweepShapeMulti(CollisionShape, Rot, Start, End, Touches, Swept);
 	for (const FPhysSweepHit& SweptHit : Swept)
 	{
 		if (Initial.ContainsByPredicate([&SweptHit](const FPhysOverlap& Overlap) { return Overlap.UserData == SweptHit.UserData; }))

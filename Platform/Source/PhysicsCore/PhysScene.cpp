@@ -1,6 +1,8 @@
 #include "PhysScene.h"
 #include "HAL/Platform.h"
+#include <optional>
 #include <vector>
+
 
 THIRD_PARTY_INCLUDES_START
 #include <btBulletCollisionCommon.h>
@@ -32,28 +34,114 @@ namespace
 		return btTransform(ToBullet(Rotation), ToBullet(Location));
 	}
 
+	// The sizes Bullet's shapes are built with: no size of zero, a capsule by the half length of its core.
+	btVector3 GetBoxHalfExtent(const FCollisionShape& Shape)
+	{
+		const FVector Extent = Shape.HalfExtent;
+		return btVector3(static_cast<btScalar>(FMath::Max<double>(Extent.X, MinimumShapeSize)),
+			static_cast<btScalar>(FMath::Max<double>(Extent.Y, MinimumShapeSize)), static_cast<btScalar>(FMath::Max<double>(Extent.Z, MinimumShapeSize)));
+	}
+
+	btScalar GetRoundRadius(const FCollisionShape& Shape)
+	{
+		return FMath::Max(Shape.Radius, MinimumShapeSize);
+	}
+
+	btScalar GetCapsuleCoreHalfLength(const FCollisionShape& Shape)
+	{
+		return FMath::Max(0.f, Shape.HalfHeight - GetRoundRadius(Shape));
+	}
+
 	std::unique_ptr<btConvexShape> MakeShape(const FCollisionShape& Shape)
 	{
 		switch (Shape.ShapeType)
 		{
 		case ECollisionShape::Box:
-		{
-			const FVector Extent = Shape.HalfExtent;
-			return std::make_unique<btBoxShape>(btVector3(static_cast<btScalar>(FMath::Max<double>(Extent.X, MinimumShapeSize)),
-				static_cast<btScalar>(FMath::Max<double>(Extent.Y, MinimumShapeSize)),
-				static_cast<btScalar>(FMath::Max<double>(Extent.Z, MinimumShapeSize))));
-		}
+			return std::make_unique<btBoxShape>(GetBoxHalfExtent(Shape));
 		case ECollisionShape::Sphere:
-			return std::make_unique<btSphereShape>(FMath::Max(Shape.Radius, MinimumShapeSize));
+			return std::make_unique<btSphereShape>(GetRoundRadius(Shape));
 		case ECollisionShape::Capsule:
-		{
-			const float Radius = FMath::Max(Shape.Radius, MinimumShapeSize);
-			const float CylinderHeight = FMath::Max(0.f, 2.f * (Shape.HalfHeight - Radius));
-			return std::make_unique<btCapsuleShapeZ>(Radius, CylinderHeight);
-		}
+			return std::make_unique<btCapsuleShapeZ>(GetRoundRadius(Shape), 2.f * GetCapsuleCoreHalfLength(Shape));
 		default:
 			return nullptr;
 		}
+	}
+
+	// A query's shape, made where the query runs rather than on the heap: queries are the hot path.
+	class FQueryShape
+	{
+	public:
+		explicit FQueryShape(const FCollisionShape& Shape)
+		{
+			switch (Shape.ShapeType)
+			{
+			case ECollisionShape::Box:
+				Shape_ = &Box.emplace(GetBoxHalfExtent(Shape));
+				break;
+			case ECollisionShape::Sphere:
+				Shape_ = &Sphere.emplace(GetRoundRadius(Shape));
+				break;
+			case ECollisionShape::Capsule:
+				Shape_ = &Capsule.emplace(GetRoundRadius(Shape), 2.f * GetCapsuleCoreHalfLength(Shape));
+				break;
+			default:
+				break;
+			}
+		}
+
+		FQueryShape(const FQueryShape&) = delete;
+		FQueryShape& operator=(const FQueryShape&) = delete;
+
+		btConvexShape* Get() const { return Shape_; }
+
+	private:
+		std::optional<btBoxShape> Box;
+		std::optional<btSphereShape> Sphere;
+		std::optional<btCapsuleShapeZ> Capsule;
+		btConvexShape* Shape_ = nullptr;
+	};
+
+	// The shape's own bounds at a pose, without the margins the broadphase adds to what it stores: what
+	// lies apart from them by more than a hair cannot touch the shape.
+	void ComputeExactBounds(const FCollisionShape& Shape, const btTransform& Pose, btVector3& OutMin, btVector3& OutMax)
+	{
+		btVector3 Extent(0.f, 0.f, 0.f);
+		switch (Shape.ShapeType)
+		{
+		case ECollisionShape::Box:
+		{
+			const btVector3 Half = GetBoxHalfExtent(Shape);
+			const btMatrix3x3 Basis = Pose.getBasis().absolute();
+			Extent = btVector3(Basis[0].dot(Half), Basis[1].dot(Half), Basis[2].dot(Half));
+			break;
+		}
+		case ECollisionShape::Sphere:
+		{
+			const btScalar Radius = GetRoundRadius(Shape);
+			Extent = btVector3(Radius, Radius, Radius);
+			break;
+		}
+		case ECollisionShape::Capsule:
+		{
+			const btScalar Radius = GetRoundRadius(Shape);
+			Extent = Pose.getBasis().getColumn(2).absolute() * GetCapsuleCoreHalfLength(Shape) + btVector3(Radius, Radius, Radius);
+			break;
+		}
+		default:
+			break;
+		}
+		OutMin = Pose.getOrigin() - Extent;
+		OutMax = Pose.getOrigin() + Extent;
+	}
+
+	// Room left round exact bounds before they count as apart: far more than Bullet's own tolerances, far
+	// less than anything a level measures.
+	constexpr btScalar BoundsSkin = 0.1f;
+
+	bool BoundsOverlap(const btVector3& MinA, const btVector3& MaxA, const btVector3& MinB, const btVector3& MaxB)
+	{
+		return MinA.x() <= MaxB.x() + BoundsSkin && MinB.x() <= MaxA.x() + BoundsSkin && MinA.y() <= MaxB.y() + BoundsSkin &&
+			MinB.y() <= MaxA.y() + BoundsSkin && MinA.z() <= MaxB.z() + BoundsSkin && MinB.z() <= MaxA.z() + BoundsSkin;
 	}
 
 	const btCollisionObject* GetObject(const btBroadphaseProxy* Proxy)
@@ -61,20 +149,13 @@ namespace
 		return static_cast<const btCollisionObject*>(Proxy->m_clientObject);
 	}
 
-	// Bodies that overlap the query object, the deepest contact of each.
+	// Bodies that overlap the query object, the deepest contact of each; the caller picks the candidates.
 	struct FOverlapCollector : btCollisionWorld::ContactResultCallback
 	{
-		FOverlapCollector(const btCollisionObject& InQuery, const FPhysQueryFilter& InFilter, TArray<FPhysOverlap>& InOverlaps)
+		FOverlapCollector(const btCollisionObject& InQuery, TArray<FPhysOverlap>& InOverlaps)
 			: Query(InQuery)
-			, Filter(InFilter)
 			, Overlaps(InOverlaps)
 		{
-		}
-
-		bool needsCollision(btBroadphaseProxy* Proxy) const override
-		{
-			const btCollisionObject* Object = GetObject(Proxy);
-			return Object != &Query && Filter.IsBodyAccepted(Object->getUserPointer());
 		}
 
 		btScalar addSingleResult(btManifoldPoint& Point, const btCollisionObjectWrapper* Wrapper0, int, int,
@@ -108,7 +189,6 @@ namespace
 		}
 
 		const btCollisionObject& Query;
-		const FPhysQueryFilter& Filter;
 		TArray<FPhysOverlap>& Overlaps;
 	};
 
@@ -204,34 +284,24 @@ namespace
 		TArray<FPhysOverlap>& Overlaps;
 	};
 
+	class FAcceptAll final : public FPhysQueryFilter
+	{
+	public:
+		bool IsBodyAccepted(void*) const override { return true; }
+	};
+
 	struct FClosestSweep : btCollisionWorld::ClosestConvexResultCallback
 	{
-		FClosestSweep(const btVector3& From, const btVector3& To, const FPhysQueryFilter& InFilter)
+		FClosestSweep(const btVector3& From, const btVector3& To)
 			: ClosestConvexResultCallback(From, To)
-			, Filter(InFilter)
 		{
 		}
-
-		bool needsCollision(btBroadphaseProxy* Proxy) const override
-		{
-			return Filter.IsBodyAccepted(GetObject(Proxy)->getUserPointer());
-		}
-
-		const FPhysQueryFilter& Filter;
 	};
 
 	// Every accepted body's first contact; the closest fraction stays at 1, so no body is culled by another.
 	struct FAllSweepHits : btCollisionWorld::ConvexResultCallback
 	{
-		explicit FAllSweepHits(const FPhysQueryFilter& InFilter)
-			: Filter(InFilter)
-		{
-		}
-
-		bool needsCollision(btBroadphaseProxy* Proxy) const override
-		{
-			return Filter.IsBodyAccepted(GetObject(Proxy)->getUserPointer());
-		}
+		FAllSweepHits() = default;
 
 		btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool bNormalInWorldSpace) override
 		{
@@ -261,7 +331,6 @@ namespace
 			btScalar Fraction;
 		};
 
-		const FPhysQueryFilter& Filter;
 		std::vector<FHit> Hits;
 	};
 
@@ -318,6 +387,69 @@ namespace
 		OutHit.ImpactNormal = ImpactNormal;
 	}
 
+	enum class EExactCast : uint8
+	{
+		Hit,
+		Miss,
+		// Not a case the exact cast covers: Bullet's cast decides.
+		NotExact,
+	};
+
+	// A sweep straight up or down of a sphere or an upright capsule against an upright box (turned about
+	// Z alone), the way a character tests for its floor: while the shape's lowest point (highest, going up)
+	// lies over the box's top face (bottom) and clear of it, that face is met first, at that point, and
+	// the time follows without iterating. Anything else is left to Bullet.
+	EExactCast CastUprightOntoUprightBox(const FCollisionShape& Shape, const btTransform& From, const btTransform& To,
+		const FCollisionShape& BoxShape, const btTransform& BoxPose, btScalar& OutFraction, btVector3& OutPoint, btVector3& OutNormal)
+	{
+		constexpr btScalar UprightTolerance = 1e-6f;
+		const btVector3 Move = To.getOrigin() - From.getOrigin();
+		if (!BoxShape.IsBox() || !(Shape.IsSphere() || Shape.IsCapsule()) || Move.x() != 0.f || Move.y() != 0.f || Move.z() == 0.f)
+		{
+			return EExactCast::NotExact;
+		}
+		const btMatrix3x3& BoxBasis = BoxPose.getBasis();
+		if (btFabs(BoxBasis[2][2] - 1.f) > UprightTolerance)
+		{
+			return EExactCast::NotExact;
+		}
+		btScalar CoreHalfLength = 0.f;
+		if (Shape.IsCapsule())
+		{
+			if (btFabs(btFabs(From.getBasis()[2][2]) - 1.f) > UprightTolerance)
+			{
+				return EExactCast::NotExact;
+			}
+			CoreHalfLength = GetCapsuleCoreHalfLength(Shape);
+		}
+		const btScalar Radius = GetRoundRadius(Shape);
+		const btVector3 Half = GetBoxHalfExtent(BoxShape);
+		const bool bDown = Move.z() < 0.f;
+		// The centre of the round end that leads, and the face it goes toward.
+		const btVector3 Lead = From.getOrigin() + btVector3(0.f, 0.f, bDown ? -CoreHalfLength : CoreHalfLength);
+		const btVector3 Local = BoxPose.invXform(Lead);
+		if (btFabs(Local.x()) > Half.x() || btFabs(Local.y()) > Half.y())
+		{
+			return EExactCast::NotExact;
+		}
+		const btScalar FaceZ = BoxPose.getOrigin().z() + (bDown ? Half.z() : -Half.z());
+		const btScalar Gap = bDown ? (Lead.z() - Radius) - FaceZ : FaceZ - (Lead.z() + Radius);
+		// Touching or inside at the start is Bullet's to judge.
+		if (Gap <= BoundsSkin)
+		{
+			return EExactCast::NotExact;
+		}
+		const btScalar Travel = btFabs(Move.z());
+		if (Gap > Travel)
+		{
+			return EExactCast::Miss;
+		}
+		OutFraction = Gap / Travel;
+		OutPoint = btVector3(Lead.x(), Lead.y(), FaceZ);
+		OutNormal = btVector3(0.f, 0.f, bDown ? 1.f : -1.f);
+		return EExactCast::Hit;
+	}
+
 	struct FClosestRay : btCollisionWorld::ClosestRayResultCallback
 	{
 		FClosestRay(const btVector3& From, const btVector3& To, const FPhysQueryFilter& InFilter)
@@ -342,6 +474,9 @@ struct FPhysScene::FImpl
 		std::unique_ptr<btCollisionObject> Object;
 		std::unique_ptr<btConvexShape> Shape;
 		FCollisionShape Desc;
+		// Where the shape itself lies, kept with every move: the test that spares the exact ones.
+		btVector3 BoundsMin;
+		btVector3 BoundsMax;
 	};
 
 	FImpl()
@@ -351,6 +486,11 @@ struct FPhysScene::FImpl
 		, Broadphase(&NullPairCache)
 		, World(&Dispatcher, &Broadphase, &Configuration)
 	{
+		// With no pair cache, the pairs a moved body's new bounds would meet have nowhere to go: not looked for.
+		Broadphase.m_deferedcollide = true;
+		// Leaves reach a little ahead of a moving body, so that a walk reinserts its leaf every few steps
+		// rather than every one.
+		Broadphase.m_prediction = 0.25f;
 	}
 
 	~FImpl()
@@ -384,6 +524,150 @@ struct FPhysScene::FImpl
 	FBody* Find(int32 BodyId)
 	{
 		return BodyId >= 0 && BodyId < static_cast<int32>(Bodies.size()) && Bodies[BodyId].Object ? &Bodies[BodyId] : nullptr;
+	}
+
+	static void UpdateBounds(FBody& Body)
+	{
+		ComputeExactBounds(Body.Desc, Body.Object->getWorldTransform(), Body.BoundsMin, Body.BoundsMax);
+	}
+
+	// Calls Visit with each body whose own bounds come within a hair of the box, in the order Bullet's
+	// own tree walks visit them (so that ties between bodies go as Bullet's queries have them).
+	static bool NodeOverlaps(const btDbvtNode& Node, const btVector3& QueryMin, const btVector3& QueryMax)
+	{
+		const btVector3& NodeMin = Node.volume.Mins();
+		const btVector3& NodeMax = Node.volume.Maxs();
+		return NodeMin.x() <= QueryMax.x() && NodeMax.x() >= QueryMin.x() && NodeMin.y() <= QueryMax.y() && NodeMax.y() >= QueryMin.y() &&
+			NodeMin.z() <= QueryMax.z() && NodeMax.z() >= QueryMin.z();
+	}
+
+	// Calls Visit with each body whose own bounds come within a hair of the box, in the order Bullet's
+	// own tree walks visit them (depth first, second child first), so that ties between bodies go as
+	// Bullet's queries have them.
+	template <class FVisit>
+	void VisitBodiesNear(const btVector3& Min, const btVector3& Max, FVisit&& Visit)
+	{
+		const btVector3 Skin(BoundsSkin, BoundsSkin, BoundsSkin);
+		const btVector3 QueryMin = Min - Skin;
+		const btVector3 QueryMax = Max + Skin;
+		for (const btDbvt& Tree : Broadphase.m_sets)
+		{
+			if (Tree.m_root && NodeOverlaps(*Tree.m_root, QueryMin, QueryMax))
+			{
+				VisitSubtree(*Tree.m_root, Min, Max, QueryMin, QueryMax, Visit);
+			}
+		}
+	}
+
+	// The walk of a subtree whose root overlaps the query: a stack on the machine stack, children tested
+	// before they go on it; a tree deeper than the stack (which the balancing prevents) continues in a
+	// walk of its own.
+	template <class FVisit>
+	void VisitSubtree(const btDbvtNode& Root, const btVector3& Min, const btVector3& Max, const btVector3& QueryMin, const btVector3& QueryMax,
+		FVisit& Visit)
+	{
+		constexpr int32 Capacity = 64;
+		const btDbvtNode* Stack[Capacity];
+		int32 Num = 0;
+		Stack[Num++] = &Root;
+		while (Num > 0)
+		{
+			const btDbvtNode* Node = Stack[--Num];
+			if (Node->isinternal())
+			{
+				for (const btDbvtNode* Child : Node->childs)
+				{
+					if (!NodeOverlaps(*Child, QueryMin, QueryMax))
+					{
+						continue;
+					}
+					if (Num < Capacity)
+					{
+						Stack[Num++] = Child;
+					}
+					else
+					{
+						VisitSubtree(*Child, Min, Max, QueryMin, QueryMax, Visit);
+					}
+				}
+				continue;
+			}
+			const btBroadphaseProxy* Proxy = static_cast<const btBroadphaseProxy*>(Node->data);
+			FBody& Body = Bodies[static_cast<const btCollisionObject*>(Proxy->m_clientObject)->getUserIndex()];
+			if (BoundsOverlap(Body.BoundsMin, Body.BoundsMax, Min, Max))
+			{
+				Visit(Body);
+			}
+		}
+	}
+
+	// Every accepted body near the query object that it overlaps, into the collector.
+	void CollectOverlaps(btCollisionObject& Query, const FCollisionShape& Shape, const FPhysQueryFilter& Filter, FOverlapCollector& Collector)
+	{
+		btVector3 Min;
+		btVector3 Max;
+		ComputeExactBounds(Shape, Query.getWorldTransform(), Min, Max);
+		VisitBodiesNear(Min, Max,
+			[&](FBody& Body)
+			{
+				if (Body.Object.get() != &Query && Filter.IsBodyAccepted(Body.Object->getUserPointer()))
+				{
+					World.contactPairTest(&Query, Body.Object.get(), Collector);
+				}
+			});
+	}
+
+	// Every accepted body near the way of a swept shape, each cast against in turn into the callback.
+	// With StartOverlaps, also what the shape overlaps where it starts (which casts miss), in the same walk.
+	void CastAgainstBodies(const FCollisionShape& Shape, btConvexShape& QueryShape, const btTransform& From, const btTransform& To,
+		const FPhysQueryFilter& Filter, btCollisionWorld::ConvexResultCallback& Callback, TArray<FPhysOverlap>* StartOverlaps)
+	{
+		btVector3 StartMin;
+		btVector3 StartMax;
+		btVector3 EndMin;
+		btVector3 EndMax;
+		ComputeExactBounds(Shape, From, StartMin, StartMax);
+		ComputeExactBounds(Shape, To, EndMin, EndMax);
+		btVector3 Min = StartMin;
+		btVector3 Max = StartMax;
+		Min.setMin(EndMin);
+		Max.setMax(EndMax);
+		btCollisionObject StartQuery;
+		StartQuery.setCollisionShape(&QueryShape);
+		StartQuery.setWorldTransform(From);
+		TArray<FPhysOverlap> NoOverlaps;
+		FOverlapCollector StartCollector(StartQuery, StartOverlaps ? *StartOverlaps : NoOverlaps);
+		VisitBodiesNear(Min, Max,
+			[&](FBody& Body)
+			{
+				if (!Filter.IsBodyAccepted(Body.Object->getUserPointer()))
+				{
+					return;
+				}
+				if (StartOverlaps && BoundsOverlap(Body.BoundsMin, Body.BoundsMax, StartMin, StartMax))
+				{
+					World.contactPairTest(&StartQuery, Body.Object.get(), StartCollector);
+				}
+				btScalar Fraction;
+				btVector3 Point;
+				btVector3 Normal;
+				switch (CastUprightOntoUprightBox(Shape, From, To, Body.Desc, Body.Object->getWorldTransform(), Fraction, Point, Normal))
+				{
+				case EExactCast::Hit:
+					if (Fraction < Callback.m_closestHitFraction)
+					{
+						btCollisionWorld::LocalConvexResult Result(Body.Object.get(), nullptr, Normal, Point, Fraction);
+						Callback.addSingleResult(Result, true);
+					}
+					break;
+				case EExactCast::Miss:
+					break;
+				case EExactCast::NotExact:
+					btCollisionWorld::objectQuerySingle(&QueryShape, From, To, Body.Object.get(), Body.Object->getCollisionShape(),
+						Body.Object->getWorldTransform(), Callback, 0.f);
+					break;
+				}
+			});
 	}
 
 	btDefaultCollisionConfiguration Configuration;
@@ -430,6 +714,7 @@ int32 FPhysScene::AddBody(const FCollisionShape& Shape, const FVector& Location,
 	Body.Object->setWorldTransform(MakeTransform(Location, Rotation));
 	Body.Object->setUserPointer(UserData);
 	Body.Object->setUserIndex(BodyId);
+	FImpl::UpdateBounds(Body);
 	Impl->World.addCollisionObject(Body.Object.get());
 	Impl->KeepTreeBalanced();
 	++NumBodies;
@@ -450,27 +735,43 @@ void FPhysScene::RemoveBody(int32 BodyId)
 	--NumBodies;
 }
 
-void FPhysScene::UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation)
+bool FPhysScene::UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation)
 {
 	FImpl::FBody* Body = Impl->Find(BodyId);
 	if (!Body)
 	{
-		return;
+		return false;
 	}
-	if (!(Body->Desc == Shape))
+	const btTransform NewPose = MakeTransform(Location, Rotation);
+	if (Body->Desc == Shape)
+	{
+		// A round shape turned about its own axis fills the space it filled: the bounds the broadphase
+		// holds still hold it, and nothing it touches changes.
+		const btTransform& OldPose = Body->Object->getWorldTransform();
+		const bool bSameSpace = OldPose.getOrigin() == NewPose.getOrigin()
+			&& (Shape.IsSphere() || (Shape.IsCapsule() && OldPose.getBasis().getColumn(2) == NewPose.getBasis().getColumn(2)));
+		if (bSameSpace)
+		{
+			Body->Object->setWorldTransform(NewPose);
+			return false;
+		}
+	}
+	else
 	{
 		std::unique_ptr<btConvexShape> NewShape = MakeShape(Shape);
 		if (!NewShape)
 		{
-			return;
+			return false;
 		}
 		Body->Desc = Shape;
 		Body->Object->setCollisionShape(NewShape.get());
 		Body->Shape = std::move(NewShape);
 	}
-	Body->Object->setWorldTransform(MakeTransform(Location, Rotation));
+	Body->Object->setWorldTransform(NewPose);
+	FImpl::UpdateBounds(*Body);
 	Impl->World.updateSingleAabb(Body->Object.get());
 	Impl->KeepTreeBalanced();
+	return true;
 }
 
 bool FPhysScene::IsValidBody(int32 BodyId) const
@@ -487,8 +788,8 @@ void FPhysScene::GetOverlappingBodies(int32 BodyId, const FPhysQueryFilter& Filt
 		return;
 	}
 	TArray<FPhysOverlap> Overlaps;
-	FOverlapCollector Collector(*Body->Object, Filter, Overlaps);
-	Impl->World.contactTest(Body->Object.get(), Collector);
+	FOverlapCollector Collector(*Body->Object, Overlaps);
+	Impl->CollectOverlaps(*Body->Object, Body->Desc, Filter, Collector);
 	for (const FPhysOverlap& Overlap : Overlaps)
 	{
 		OutUserData.Add(Overlap.UserData);
@@ -504,16 +805,51 @@ void FPhysScene::OverlapShape(const FCollisionShape& Shape, const FVector& Locat
 		OverlapPoint(Location, Filter, OutOverlaps);
 		return;
 	}
-	std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape);
-	if (!QueryShape)
+	const FQueryShape QueryShape(Shape);
+	if (!QueryShape.Get())
 	{
 		return;
 	}
 	btCollisionObject Query;
-	Query.setCollisionShape(QueryShape.get());
+	Query.setCollisionShape(QueryShape.Get());
 	Query.setWorldTransform(MakeTransform(Location, Rotation));
-	FOverlapCollector Collector(Query, Filter, OutOverlaps);
-	Impl->World.contactTest(&Query, Collector);
+	FOverlapCollector Collector(Query, OutOverlaps);
+	Impl->CollectOverlaps(Query, Shape, Filter, Collector);
+}
+
+bool FPhysScene::OverlapBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation) const
+{
+	const FImpl::FBody* Body = Impl->Find(BodyId);
+	if (!Body)
+	{
+		return false;
+	}
+	const FAcceptAll AcceptAll;
+	TArray<FPhysOverlap> Overlaps;
+	if (Shape.IsLine())
+	{
+		FPointCollector Collector(Location, AcceptAll, Overlaps);
+		Collector.process(Body->Object->getBroadphaseHandle());
+		return Overlaps.Num() > 0;
+	}
+	const FQueryShape QueryShape(Shape);
+	if (!QueryShape.Get())
+	{
+		return false;
+	}
+	btCollisionObject Query;
+	Query.setCollisionShape(QueryShape.Get());
+	Query.setWorldTransform(MakeTransform(Location, Rotation));
+	btVector3 Min;
+	btVector3 Max;
+	ComputeExactBounds(Shape, Query.getWorldTransform(), Min, Max);
+	if (!BoundsOverlap(Body->BoundsMin, Body->BoundsMax, Min, Max))
+	{
+		return false;
+	}
+	FOverlapCollector Collector(Query, Overlaps);
+	Impl->World.contactPairTest(&Query, Body->Object.get(), Collector);
+	return Overlaps.Num() > 0;
 }
 
 void FPhysScene::OverlapPoint(const FVector& Location, const FPhysQueryFilter& Filter, TArray<FPhysOverlap>& OutOverlaps) const
@@ -524,23 +860,33 @@ void FPhysScene::OverlapPoint(const FVector& Location, const FPhysQueryFilter& F
 }
 
 bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-	const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit) const
+	const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit, TArray<FPhysOverlap>* OutStartOverlaps) const
 {
 	const btVector3 From = ToBullet(Start);
 	const btVector3 To = ToBullet(End);
-	if (From == To)
+	const FQueryShape QueryShape(Shape);
+	if (From == To || (OutStartOverlaps && !QueryShape.Get()))
 	{
+		if (OutStartOverlaps)
+		{
+			OverlapShape(Shape, Start, Rotation, Filter, *OutStartOverlaps);
+		}
 		return false;
 	}
 	const btCollisionObject* HitObject = nullptr;
 	btVector3 HitPoint;
 	btVector3 HitNormal;
 	btScalar HitFraction = 1.f;
-	if (std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape))
+	if (QueryShape.Get())
 	{
-		FClosestSweep Callback(From, To, Filter);
+		if (OutStartOverlaps)
+		{
+			OutStartOverlaps->Reset();
+		}
+		FClosestSweep Callback(From, To);
 		const btQuaternion BulletRotation = ToBullet(Rotation);
-		Impl->World.convexSweepTest(QueryShape.get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Callback);
+		Impl->CastAgainstBodies(Shape, *QueryShape.Get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Filter, Callback,
+			OutStartOverlaps);
 		HitObject = Callback.m_hitCollisionObject;
 		HitPoint = Callback.m_hitPointWorld;
 		HitNormal = Callback.m_hitNormalWorld;
@@ -564,19 +910,28 @@ bool FPhysScene::SweepShape(const FCollisionShape& Shape, const FQuat& Rotation,
 }
 
 void FPhysScene::SweepShapeMulti(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-	const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits) const
+	const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits, TArray<FPhysOverlap>* OutStartOverlaps) const
 {
 	OutHits.Reset();
 	const btVector3 From = ToBullet(Start);
 	const btVector3 To = ToBullet(End);
-	std::unique_ptr<btConvexShape> QueryShape = MakeShape(Shape);
-	if (From == To || !QueryShape)
+	const FQueryShape QueryShape(Shape);
+	if (From == To || !QueryShape.Get())
 	{
+		if (OutStartOverlaps)
+		{
+			OverlapShape(Shape, Start, Rotation, Filter, *OutStartOverlaps);
+		}
 		return;
 	}
-	FAllSweepHits Callback(Filter);
+	if (OutStartOverlaps)
+	{
+		OutStartOverlaps->Reset();
+	}
+	FAllSweepHits Callback;
 	const btQuaternion BulletRotation = ToBullet(Rotation);
-	Impl->World.convexSweepTest(QueryShape.get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Callback);
+	Impl->CastAgainstBodies(Shape, *QueryShape.Get(), btTransform(BulletRotation, From), btTransform(BulletRotation, To), Filter, Callback,
+		OutStartOverlaps);
 	for (const FAllSweepHits::FHit& Hit : Callback.Hits)
 	{
 		FillSweepHit(OutHits[OutHits.AddDefaulted()], *Hit.Object, Hit.Point, Hit.Normal, Hit.Fraction, End - Start);

@@ -50,23 +50,27 @@ public:
 	int32 AddBody(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, void* UserData);
 	void RemoveBody(int32 BodyId);
 	// Moves the body, rebuilding its shape if it differs, and refreshes its bounds in the broadphase.
-	void UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation);
+	// Returns whether the body fills other space than before (a round shape turned about its axis does not).
+	bool UpdateBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation);
 	bool IsValidBody(int32 BodyId) const;
 	int32 GetNumBodies() const { return NumBodies; }
 
 	// The bodies the body's shape overlaps (not just touches), from the broadphase's candidates.
 	void GetOverlappingBodies(int32 BodyId, const FPhysQueryFilter& Filter, TArray<void*>& OutUserData) const;
+	// Whether a shape at a pose overlaps the one body, as OverlapShape would find it.
+	bool OverlapBody(int32 BodyId, const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation) const;
 	// The bodies a shape at a pose overlaps; a line stands for its point, overlapping what it lies inside.
 	void OverlapShape(const FCollisionShape& Shape, const FVector& Location, const FQuat& Rotation, const FPhysQueryFilter& Filter,
 		TArray<FPhysOverlap>& OutOverlaps) const;
 	// The first body the shape meets moving from Start to End at a fixed rotation (a ray for a line);
-	// what the shape overlaps at Start is not reported here.
+	// what the shape overlaps at Start is not met here, but OutStartOverlaps, when given, gets it as
+	// OverlapShape would (not for a line), found in the same walk of the tree.
 	bool SweepShape(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-		const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit) const;
+		const FPhysQueryFilter& Filter, FPhysSweepHit& OutHit, TArray<FPhysOverlap>* OutStartOverlaps = nullptr) const;
 	// Every body the shape meets on the way, each once at its first contact, by time; the same blind spot
-	// at Start. A line meets nothing here: it is a ray, and rays stop at the first body.
+	// at Start, and the same OutStartOverlaps. A line meets nothing here: it is a ray, and rays stop at the first body.
 	void SweepShapeMulti(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
-		const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits) const;
+		const FPhysQueryFilter& Filter, TArray<FPhysSweepHit>& OutHits, TArray<FPhysOverlap>* OutStartOverlaps = nullptr) const;
 
 	// The axis-aligned bounds the broadphase holds for the body, for checks that it keeps up.
 	bool GetBodyBounds(int32 BodyId, FVector& OutMin, FVector& OutMax) const;

@@ -35,6 +35,14 @@ void AOverlapBoxActor::HandleEndOverlap(UPrimitiveComponent* OverlappedComponent
 	Heard.Add(FString(TEXT("End ")) + (OtherActor ? OtherActor->GetName() : FString(TEXT("None"))));
 }
 
+AOverlapCapsuleActor::AOverlapCapsuleActor()
+{
+	Capsule = CreateDefaultSubobject<UCapsuleComponent>(TEXT("Capsule"));
+	Capsule->InitCapsuleSize(20.f, 80.f);
+	Capsule->SetCollisionResponseToAllChannels(ECR_Overlap);
+	RootComponent = Capsule;
+}
+
 AArmedActor::AArmedActor()
 {
 	Body = CreateDefaultSubobject<UBoxComponent>(TEXT("Body"));

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/BoxComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "CollisionFixtures.generated.h"
@@ -32,6 +33,19 @@ public:
 	TArray<FHitResult> BeginSweepResults;
 	// Runs inside the begin handler after recording, to change the world mid-dispatch.
 	TFunction<void(AActor* OtherActor)> DuringBegin;
+};
+
+// An actor whose root is an upright capsule (radius 20, half height 80) that overlaps every channel.
+UCLASS()
+class AOverlapCapsuleActor : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AOverlapCapsuleActor();
+
+	UPROPERTY()
+	UCapsuleComponent* Capsule = nullptr;
 };
 
 // An actor with a box root and a sphere attached to it 200 units forward.

@@ -1,0 +1,7 @@
+#include "BenchEnemy.h"
+#include "Items/Weapon.h"
+
+ABenchEnemy::ABenchEnemy()
+{
+	WeaponClass.Add(AWeapon::StaticClass());
+}

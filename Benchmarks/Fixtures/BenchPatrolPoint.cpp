@@ -1,0 +1,8 @@
+#include "BenchPatrolPoint.h"
+#include "Components/SceneComponent.h"
+
+ABenchPatrolPoint::ABenchPatrolPoint()
+{
+	Point = CreateDefaultSubobject<USceneComponent>(TEXT("Point"));
+	RootComponent = Point;
+}
