@@ -72,6 +72,26 @@ TEST(Weapon, StrikesEachEnemyOncePerWindowAndAgainAfterTheSwitch)
 	EXPECT_EQ(B->LastEventInstigator, nullptr) << "a weapon without an instigator damages with no event instigator";
 }
 
+// Switching the box on strikes what it already overlaps; that strike belongs to the window that opens, so a
+// later overlap in the same window does not strike the same target again.
+TEST(Weapon, AStrikeMadeAsTheBoxIsSwitchedOnCountsForItsWindow)
+{
+	FWeaponArena Arena(PlayerTag);
+	Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("A"), EnemyTag, 110.0);
+	AHitDummy* B = Arena.Target<AHitDummy>(AHitDummy::StaticClass(), TEXT("B"), EnemyTag, 900.0);
+	Arena.World.BeginPlay();
+
+	Arena.Wielder->SetWeaponCollisionEnabled(ECollisionEnabled::QueryOnly);
+	const TArray<FString> StruckA = {TEXT("Fields"), TEXT("Damage A 25"), TEXT("GetHit A")};
+	ASSERT_EQ(Arena.Journal, StruckA) << "the box overlaps A as it is switched on";
+
+	// B steps into the box behind A: the trace along the blade passes A, already struck in this window.
+	B->SetActorLocation(Arena.PathPoint(130.0));
+	TArray<FString> ThenB = StruckA;
+	ThenB.Append({TEXT("Fields"), TEXT("Damage B 25"), TEXT("GetHit B")});
+	EXPECT_EQ(Arena.Journal, ThenB);
+}
+
 TEST(Weapon, AStruckActorCollectedWithinTheWindowLeavesNoEntryBehind)
 {
 	FWeaponArena Arena(PlayerTag);

@@ -1,4 +1,5 @@
 #include "WeaponTargets.h"
+#include "Characters/WeaponCollisionSwitch.h"
 #include "Items/Weapon.h"
 
 ADamageDummy::ADamageDummy()
@@ -44,9 +45,5 @@ AWielderDummy::AWielderDummy()
 
 void AWielderDummy::SetWeaponCollisionEnabled(TEnumAsByte<ECollisionEnabled::Type> CollisionType)
 {
-	if (EquippedWeapon && EquippedWeapon->GetWeaponBox())
-	{
-		EquippedWeapon->GetWeaponBox()->SetCollisionEnabled(CollisionType);
-		EquippedWeapon->IgnoreActors.Empty();
-	}
+	FWeaponCollisionSwitch::Set(EquippedWeapon, CollisionType);
 }
