@@ -50,8 +50,9 @@ namespace
 	constexpr uint32 Seed = 20240702u;
 	// Under the light attack's 10, so that each swing that meets an enemy kills it.
 	constexpr float EnemyHealth = 5.f;
-	// A swing every half second: pressed on one frame, let go on the next.
-	constexpr int64 AttackEveryFrames = 30;
+	// A swing a second, pressed on one frame and let go on the next: slow enough that enemies come within
+	// their own reach of the player between its swings.
+	constexpr int64 AttackEveryFrames = 60;
 	// The player walks for a part of every cycle and stands to fight for the rest, so that the enemies it
 	// passes catch it up.
 	constexpr int64 WalkCycleFrames = 240;
