@@ -20,11 +20,14 @@ int main(int Argc, char** Argv)
 	RegisterMovementBenchmarks();
 	RegisterEnemyBenchmarks();
 	RegisterMemoryBenchmarks();
+	RegisterArenaBenchmarks();
 	benchmark::Initialize(&Argc, Argv);
 	if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
 	{
 		return 1;
 	}
+	// Before the engine starts: class default objects look the game's content up while they are made.
+	MountArenaContent(MOSSGRAVE_SOURCE_DIR);
 	GEngineLoop.PreInit(TEXT(""));
 	FTableReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -11,3 +11,6 @@ void RegisterCollisionBenchmarks();
 void RegisterMovementBenchmarks();
 void RegisterEnemyBenchmarks();
 void RegisterMemoryBenchmarks();
+void RegisterArenaBenchmarks();
+// Mounts the project's content at "/Game/" for the arena, before the engine starts; a failure is the arena's to report.
+void MountArenaContent(const char* ProjectDir);

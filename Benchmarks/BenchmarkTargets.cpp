@@ -18,6 +18,8 @@ namespace
 			"per character", 3.0},
 		{"a frame of 1,000 enemies", "Enemies/Patrolling/1000", nullptr, nullptr, 2.0, "ms"},
 		{"enemy frame(10000) / frame(1000)", "Enemies/Patrolling/10000", "Enemies/Patrolling/1000", nullptr, 12.0},
+		{"a frame of the fight among 1,000 enemies", "Arena/Fighting/1000", nullptr, nullptr, 2.0, "ms"},
+		{"fight frame(10000) / frame(1000)", "Arena/Fighting/10000", "Arena/Fighting/1000", nullptr, 12.0},
 		{"resident growth over 10,000 frames of 1,000 spawned and destroyed", "Memory/SpawnDestroyFrames/1000", nullptr,
 			"growth at 10,000 frames MB", 50.0, "MB"},
 	};
