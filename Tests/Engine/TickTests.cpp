@@ -185,3 +185,39 @@ TEST_F(TickTest, ChangesDuringAFrame)
 	EXPECT_EQ(Spawned->Ticker->Ticks, 1);
 	EXPECT_EQ(Third->Ticks, 0);
 }
+
+// Disabling most of what ticks closes the holes; what is enabled again afterwards has no hole to go back
+// to and must still find its place among the others.
+TEST_F(TickTest, ReenabledAfterMostWereDisabledKeepSpawnOrder)
+{
+	World.BeginPlay();
+	TArray<FString> Order;
+	const auto Record = [&Order](ATickingActor& Actor) { Order.Add(Actor.GetName()); };
+	TArray<ATickingActor*> Actors;
+	for (int32 Index = 0; Index < 5; ++Index)
+	{
+		Actors.Add(World.Spawn<ATickingActor>());
+		Actors.Last()->OnTick = Record;
+	}
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		Actors[Index]->SetActorTickEnabled(false);
+		Actors[Index]->Ticker->SetComponentTickEnabled(false);
+	}
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{Actors[4]->GetName()}));
+
+	Actors[3]->SetActorTickEnabled(true);
+	Actors[1]->SetActorTickEnabled(true);
+	Order.Reset();
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{Actors[1]->GetName(), Actors[3]->GetName(), Actors[4]->GetName()}));
+
+	Actors[0]->SetActorTickEnabled(true);
+	Actors[3]->SetActorTickEnabled(false);
+	Actors[3]->SetActorTickEnabled(true);
+	Order.Reset();
+	World.Step(1);
+	EXPECT_EQ(Order, (TArray<FString>{Actors[0]->GetName(), Actors[1]->GetName(), Actors[3]->GetName(), Actors[4]->GetName()}));
+	EXPECT_EQ(Actors[2]->Ticker->Ticks, 0);
+}

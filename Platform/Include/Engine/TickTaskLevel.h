@@ -6,9 +6,10 @@
 /**
  * A world's registered and enabled tick functions, run once a frame in tick order (an actor's spawn
  * order, the actor before its components). Functions added during a frame wait in a list of their own
- * and join at the start of the next frame; a function removed leaves a hole that the frame skips. At the
- * start of a frame with changes, the newly added are sorted and merged in and the holes closed, in one
- * pass over the list the frame walks anyway.
+ * and join at the start of the next frame; a function removed leaves a hole that the frame skips and that
+ * keeps its place in the order, so that the function, enabled again, takes it back without the list being
+ * rebuilt. The list is rebuilt only for a function that belongs between others and has no hole there, or
+ * when holes come to outnumber what is listed.
  */
 class ENGINE_API FTickTaskLevel
 {
@@ -37,9 +38,13 @@ private:
 		uint64 Minor = 0;
 	};
 
+	// Places the functions added since the last frame, passing over the whole list only for what cannot
+	// be placed otherwise.
+	void SettleNewlyAdded();
+	bool FillHole(const FEntry& Entry);
 	void MergeNewlyAdded();
 
-	// In tick order, with holes (null functions) where functions were removed.
+	// In tick order, with holes (null functions, their order kept) where functions were removed.
 	TArray<FEntry> Ticking;
 	TArray<FEntry> NewlyAdded;
 	// Where a merge is written; kept so that merging allocates nothing once warm.

@@ -1,4 +1,6 @@
 #include "Engine/CollisionTypes.h"
+#include <cstddef>
+#include <cstring>
 
 namespace
 {
@@ -59,10 +61,12 @@ FCollisionResponseContainer::FCollisionResponseContainer()
 
 FCollisionResponseContainer::FCollisionResponseContainer(ECollisionResponse DefaultResponse)
 {
-	for (FResponseMember Member : ChannelMembers)
-	{
-		this->*Member = DefaultResponse;
-	}
+	// Every query makes one of these: the channels are filled as the run of bytes they are, not one
+	// member at a time.
+	static_assert(sizeof(TEnumAsByte<ECollisionResponse>) == 1, "a response is a byte");
+	static_assert(offsetof(FCollisionResponseContainer, GameTraceChannel18) - offsetof(FCollisionResponseContainer, WorldStatic) == ECC_MAX - 1,
+		"the channels' members are one run of bytes in channel order");
+	std::memset(reinterpret_cast<uint8*>(this) + offsetof(FCollisionResponseContainer, WorldStatic), DefaultResponse, ECC_MAX);
 }
 
 bool FCollisionResponseContainer::SetResponse(ECollisionChannel Channel, ECollisionResponse NewResponse)

@@ -62,6 +62,58 @@ void FTickTaskLevel::RemoveTickFunction(FTickFunction& TickFunction)
 	TickFunction.TickLevel = nullptr;
 }
 
+void FTickTaskLevel::SettleNewlyAdded()
+{
+	NewlyAdded.RemoveAll([](const FEntry& Entry) { return Entry.Function == nullptr; });
+	std::sort(NewlyAdded.begin(), NewlyAdded.end(), TicksBefore<FEntry>);
+	// A function that comes back takes the hole it left; one that comes after everything listed goes on
+	// the end. Only the rest needs a pass over the whole list.
+	int32 NumUnplaced = 0;
+	for (FEntry& Entry : NewlyAdded)
+	{
+		if (FillHole(Entry))
+		{
+			continue;
+		}
+		if (Ticking.IsEmpty() || !TicksBefore(Entry, Ticking.Last()))
+		{
+			Entry.Function->TickListIndex = Ticking.Add(Entry);
+			Entry.Function->bInNewlyAdded = false;
+			continue;
+		}
+		NewlyAdded[NumUnplaced++] = Entry;
+	}
+	NewlyAdded.SetNum(NumUnplaced);
+	NumNewlyAdded = NumUnplaced;
+	// Holes are kept for the functions that come back, but never so many that skipping them costs more
+	// than running what is listed.
+	if (NumUnplaced > 0 || NumHoles > Ticking.Num() / 2)
+	{
+		MergeNewlyAdded();
+	}
+}
+
+bool FTickTaskLevel::FillHole(const FEntry& Entry)
+{
+	if (NumHoles == 0)
+	{
+		return false;
+	}
+	FEntry* First = std::lower_bound(Ticking.begin(), Ticking.end(), Entry, TicksBefore<FEntry>);
+	for (FEntry* Slot = First; Slot != Ticking.end() && !TicksBefore(Entry, *Slot); ++Slot)
+	{
+		if (!Slot->Function)
+		{
+			Slot->Function = Entry.Function;
+			Entry.Function->TickListIndex = static_cast<int32>(Slot - Ticking.begin());
+			Entry.Function->bInNewlyAdded = false;
+			--NumHoles;
+			return true;
+		}
+	}
+	return false;
+}
+
 void FTickTaskLevel::MergeNewlyAdded()
 {
 	NewlyAdded.RemoveAll([](const FEntry& Entry) { return Entry.Function == nullptr; });
@@ -90,9 +142,9 @@ void FTickTaskLevel::MergeNewlyAdded()
 
 void FTickTaskLevel::RunTickFrame(float DeltaSeconds, ELevelTick TickType)
 {
-	if (NumHoles > 0 || !NewlyAdded.IsEmpty())
+	if (!NewlyAdded.IsEmpty() || NumHoles > Ticking.Num() / 2)
 	{
-		MergeNewlyAdded();
+		SettleNewlyAdded();
 	}
 	// By index: what a tick adds goes to NewlyAdded and what it removes leaves a hole, so the list keeps
 	// its length and its places for the whole frame.
