@@ -152,7 +152,7 @@ namespace
 				{
 					Errors.Add(NamePointer, FString::Printf(TEXT("no placed actor named '%s' in this level"), *Name));
 				}
-				else if (!Target->Class->IsChildOf(Reference->PropertyClass))
+				else if (Target->Class && !Target->Class->IsChildOf(Reference->PropertyClass))
 				{
 					Errors.Add(NamePointer, FString::Printf(TEXT("wrong class: '%s' is a %s, not a %s"), *Name, *ClassNameOf(**Target->Class),
 												*ClassNameOf(*Reference->PropertyClass)));

@@ -127,6 +127,7 @@ namespace
 		{TEXT("L_NotActorClass"), TEXT("/actors/0/class"), TEXT("not a subclass: '/Script/ContentTests.ContentStats' (UContentStats) is not a subclass of AActor")},
 		{TEXT("L_ReferenceNotReference"), TEXT("/actors/0/references/Score"), TEXT("'Score' (IntProperty) is not a reference to an actor")},
 		{TEXT("L_ReferenceNotWritable"), TEXT("/actors/0/references/Stats"), TEXT("not writable from placed instances: VisibleAnywhere")},
+		{TEXT("L_ReferenceToUnknownClass"), TEXT("/actors/1/class"), TEXT("no such class: '/Script/ContentTests.Nope'")},
 		{TEXT("L_ReferenceWrongClass"), TEXT("/actors/0/references/PatrolPoints/0"), TEXT("wrong class: 'Plain' is a AActor, not a AContentGadget")},
 		{TEXT("L_UnknownClass"), TEXT("/actors/0/class"), TEXT("no such class: '/Script/ContentTests.Nope'")},
 		{TEXT("L_UnknownReference"), TEXT("/actors/0/references/Partner"), TEXT("no placed actor named 'Nobody' in this level")},
