@@ -7,10 +7,9 @@
 // its cell, so that the living population stays at the size. The player's hits are turned off, so that it
 // heals every tick and never dies. A fixed density and one player keep the fighting the same at every
 // size: a cost per enemy that grows with the size is the engine's, not the fight's.
-#include "BenchBlock.h"
-#include "BenchPatrolPoint.h"
 #include "BenchmarkRegistry.h"
 #include "BenchmarkWorld.h"
+#include "PatrolArenaLayout.h"
 #include "Characters/AttributeComponent.h"
 #include "Characters/TestCharacter.h"
 #include "Components/BoxComponent.h"
@@ -27,14 +26,12 @@
 #include "Items/Pickups.h"
 #include "Math/UnrealMathUtility.h"
 #include "Misc/Paths.h"
-#include "NavMesh/NavMeshBoundsVolume.h"
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtr.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -42,11 +39,7 @@ namespace
 {
 	const TCHAR* const GameModePath = TEXT("/Game/Blueprints/BP_MossgraveGameMode.BP_MossgraveGameMode_C");
 	const TCHAR* const EnemyClassPath = TEXT("/Game/Enemies/Blueprints/BP_Enemy.BP_Enemy_C");
-	constexpr double CellSize = 600.0;
-	constexpr double TileHalfSize = 2000.0;
 	constexpr double StandingZ = 100.0;
-	constexpr double PatrolHalfLength = 250.0;
-	constexpr int32 WallEvery = 5;
 	constexpr uint32 Seed = 20240702u;
 	// Under the light attack's 10, so that each swing that meets an enemy kills it.
 	constexpr float EnemyHealth = 5.f;
@@ -116,13 +109,6 @@ namespace
 		int64 PickupsCollected = 0;
 	};
 
-	void SpawnBox(UWorld& World, const FVector& Centre, const FVector& HalfSize, const FRotator& Rotation = FRotator::ZeroRotator)
-	{
-		ABenchBlock* Block = World.SpawnActor<ABenchBlock>(Centre, Rotation);
-		check(Block);
-		Block->Box->SetBoxExtent(HalfSize);
-	}
-
 	// After its begin play, which fills its health from its defaults.
 	void Weaken(AEnemy& Enemy)
 	{
@@ -153,51 +139,29 @@ namespace
 
 	void PlaceArena(UWorld& World, int32 Count, FArena& OutArena)
 	{
-		const int32 Side = static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(Count))));
-		const double ArenaSize = Side * CellSize;
-		OutArena.Centre = FVector(ArenaSize * 0.5, ArenaSize * 0.5, 0.0);
-		for (double X = -CellSize; X < ArenaSize + CellSize; X += 2.0 * TileHalfSize)
+		const FPatrolArenaLayout Layout = FPatrolArenaLayout::Place(World, Count, StandingZ, Seed);
+		OutArena.Centre = Layout.Centre;
+		// The arena's walls, round the spare cell at its edge.
+		for (int32 Side = 0; Side < 4; ++Side)
 		{
-			for (double Y = -CellSize; Y < ArenaSize + CellSize; Y += 2.0 * TileHalfSize)
-			{
-				SpawnBox(World, FVector(X + TileHalfSize, Y + TileHalfSize, -50.0), FVector(TileHalfSize, TileHalfSize, 50.0));
-			}
+			const FVector Out = Side == 0 ? FVector(1, 0, 0) : Side == 1 ? FVector(-1, 0, 0) : Side == 2 ? FVector(0, 1, 0) : FVector(0, -1, 0);
+			const FVector HalfSize = Side < 2 ? FVector(20.0, Layout.Reach, 150.0) : FVector(Layout.Reach, 20.0, 150.0);
+			SpawnBenchBox(World, OutArena.Centre + Out * Layout.Reach + FVector(0.0, 0.0, 150.0), HalfSize);
 		}
-		// The arena's walls, a cell out from the enemies.
-		const double Reach = ArenaSize * 0.5 + CellSize;
-		for (int32 Side4 = 0; Side4 < 4; ++Side4)
-		{
-			const FVector Out = Side4 == 0 ? FVector(1, 0, 0) : Side4 == 1 ? FVector(-1, 0, 0) : Side4 == 2 ? FVector(0, 1, 0) : FVector(0, -1, 0);
-			const FVector HalfSize = Side4 < 2 ? FVector(20.0, Reach, 150.0) : FVector(Reach, 20.0, 150.0);
-			SpawnBox(World, OutArena.Centre + Out * Reach + FVector(0.0, 0.0, 150.0), HalfSize);
-		}
-		ANavMeshBoundsVolume* Bounds = World.SpawnActor<ANavMeshBoundsVolume>(OutArena.Centre + FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
-		check(Bounds);
-		Bounds->BrushExtent = FVector(Reach, Reach, 300.0);
 		World.SpawnActor<APlayerStart>(OutArena.Centre + FVector(PlayerCircleRadius, 0.0, StandingZ), FRotator(0.0, 90.0, 0.0));
 
-		std::mt19937 Random(Seed);
-		std::uniform_real_distribution<double> Angle(0.0, 2.0 * UE_DOUBLE_PI);
-		OutArena.Cells.resize(static_cast<size_t>(Count));
-		for (int32 Index = 0; Index < Count; ++Index)
+		OutArena.Cells.resize(Layout.Cells.size());
+		for (size_t Index = 0; Index < Layout.Cells.size(); ++Index)
 		{
-			FCell& Cell = OutArena.Cells[static_cast<size_t>(Index)];
-			Cell.Centre = FVector((Index % Side + 0.5) * CellSize, (Index / Side + 0.5) * CellSize, StandingZ);
-			const double Heading = Angle(Random);
-			const FVector Along(std::cos(Heading), std::sin(Heading), 0.0);
-			Cell.First = World.SpawnActor<ABenchPatrolPoint>(Cell.Centre - Along * PatrolHalfLength, FRotator::ZeroRotator);
-			Cell.Second = World.SpawnActor<ABenchPatrolPoint>(Cell.Centre + Along * PatrolHalfLength, FRotator::ZeroRotator);
-			check(Cell.First && Cell.Second);
+			FCell& Cell = OutArena.Cells[Index];
+			Cell.First = Layout.Cells[Index].First;
+			Cell.Second = Layout.Cells[Index].Second;
+			Cell.Centre = Layout.Cells[Index].Centre;
 			// Facing the middle, where the player walks, so that those it comes near see it.
 			const FVector Inward = OutArena.Centre - Cell.Centre;
 			Cell.Facing = FRotator(0.0, FMath::RadiansToDegrees(std::atan2(Inward.Y, Inward.X)), 0.0);
-			if (Index % WallEvery == WallEvery - 1)
-			{
-				SpawnBox(World, Cell.Centre + Along * 100.0 + FVector(0.0, 0.0, 100.0 - StandingZ), FVector(15.0, 150.0, 100.0),
-					FRotator(0.0, FMath::RadiansToDegrees(Heading), 0.0));
-			}
 			// The middle cell is the player's.
-			if (FVector::Dist2D(Cell.Centre, OutArena.Centre) > CellSize)
+			if (FVector::Dist2D(Cell.Centre, OutArena.Centre) > FPatrolArenaLayout::CellSize)
 			{
 				SpawnEnemy(World, OutArena, Cell);
 			}
@@ -343,7 +307,7 @@ namespace
 		{
 			const AEnemy* Enemy = Cell.Enemy.Get();
 			Living += Enemy && !Enemy->IsActorBeingDestroyed() ? 1 : 0;
-			Chasing += Enemy && Enemy->GetController() && FVector::Dist2D(Enemy->GetActorLocation(), Cell.Centre) > CellSize ? 1 : 0;
+			Chasing += Enemy && Enemy->GetController() && FVector::Dist2D(Enemy->GetActorLocation(), Cell.Centre) > FPatrolArenaLayout::CellSize ? 1 : 0;
 		}
 		if (Player->IsActorBeingDestroyed() || Player->bDead)
 		{

@@ -5,32 +5,22 @@
 // middle, so that the enemies near it see it and chase it. A fixed density and one player keep each
 // enemy's neighbourhood and the number chasing the same at every size: a cost per enemy that grows with
 // the size is the engine's, not the work's.
-#include "BenchBlock.h"
 #include "BenchEnemy.h"
-#include "BenchPatrolPoint.h"
 #include "BenchWalker.h"
 #include "BenchmarkRegistry.h"
 #include "BenchmarkWorld.h"
-#include "Components/BoxComponent.h"
+#include "PatrolArenaLayout.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
-#include "NavMesh/NavMeshBoundsVolume.h"
 #include "UObject/PropertyImport.h"
 #include <benchmark/benchmark.h>
-#include <cmath>
-#include <random>
 #include <vector>
 
 namespace
 {
-	constexpr double CellSize = 600.0;
-	constexpr double TileHalfSize = 2000.0;
 	constexpr double StandingZ = 96.0 + 2.15;
-	// Half the way between an enemy's two patrol points, through the middle of its cell.
-	constexpr double PatrolHalfLength = 250.0;
-	constexpr int32 WallEvery = 5;
 	constexpr double PlayerCircleRadius = 1600.0;
 	constexpr uint32 Seed = 20240701u;
 	// Long enough for the sensing and the first patrol waits to be under way, and for the enemies near the
@@ -45,13 +35,6 @@ namespace
 		std::vector<FVector> Starts;
 		FVector Centre = FVector::ZeroVector;
 	};
-
-	void SpawnBox(UWorld& World, const FVector& Centre, const FVector& HalfSize)
-	{
-		ABenchBlock* Block = World.SpawnActor<ABenchBlock>(Centre, FRotator::ZeroRotator);
-		check(Block);
-		Block->Box->SetBoxExtent(HalfSize);
-	}
 
 	// An enemy placed as a level places it: its patrol points written by the import that content's placed
 	// instances go through, before it finishes spawning.
@@ -74,45 +57,14 @@ namespace
 
 	void PlaceArena(UWorld& World, int32 Count, FArena& OutArena)
 	{
-		const int32 Side = static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(Count))));
-		const double ArenaSize = Side * CellSize;
-		OutArena.Centre = FVector(ArenaSize * 0.5, ArenaSize * 0.5, 0.0);
-		// Floor tiles a size that the collision scene's single precision handles well, with a cell to spare round the edge.
-		for (double X = -CellSize; X < ArenaSize + CellSize; X += 2.0 * TileHalfSize)
+		const FPatrolArenaLayout Layout = FPatrolArenaLayout::Place(World, Count, StandingZ, Seed);
+		OutArena.Centre = Layout.Centre;
+		OutArena.Enemies.reserve(Layout.Cells.size());
+		OutArena.Starts.reserve(Layout.Cells.size());
+		for (const FPatrolArenaCell& Cell : Layout.Cells)
 		{
-			for (double Y = -CellSize; Y < ArenaSize + CellSize; Y += 2.0 * TileHalfSize)
-			{
-				SpawnBox(World, FVector(X + TileHalfSize, Y + TileHalfSize, -50.0), FVector(TileHalfSize, TileHalfSize, 50.0));
-			}
-		}
-		ANavMeshBoundsVolume* Bounds = World.SpawnActor<ANavMeshBoundsVolume>(OutArena.Centre + FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
-		check(Bounds);
-		Bounds->BrushExtent = FVector(ArenaSize * 0.5 + CellSize, ArenaSize * 0.5 + CellSize, 300.0);
-
-		std::mt19937 Random(Seed);
-		std::uniform_real_distribution<double> Angle(0.0, 2.0 * UE_DOUBLE_PI);
-		OutArena.Enemies.reserve(static_cast<size_t>(Count));
-		OutArena.Starts.reserve(static_cast<size_t>(Count));
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			const FVector Centre((Index % Side + 0.5) * CellSize, (Index / Side + 0.5) * CellSize, StandingZ);
-			const double Heading = Angle(Random);
-			const FVector Along(std::cos(Heading), std::sin(Heading), 0.0);
-			ABenchPatrolPoint* First = World.SpawnActor<ABenchPatrolPoint>(Centre - Along * PatrolHalfLength, FRotator::ZeroRotator);
-			ABenchPatrolPoint* Second = World.SpawnActor<ABenchPatrolPoint>(Centre + Along * PatrolHalfLength, FRotator::ZeroRotator);
-			check(First && Second);
-			if (Index % WallEvery == WallEvery - 1)
-			{
-				// Across the way to the second point, between it and where the enemy stands.
-				const FVector WallCentre = Centre + Along * 100.0 + FVector(0.0, 0.0, 100.0 - StandingZ);
-				const FRotator WallRotation(0.0, FMath::RadiansToDegrees(Heading), 0.0);
-				ABenchBlock* Wall = World.SpawnActor<ABenchBlock>(WallCentre, WallRotation);
-				check(Wall);
-				Wall->Box->SetBoxExtent(FVector(15.0, 150.0, 100.0));
-			}
-			ABenchEnemy* Enemy = PlaceEnemy(World, Centre, FRotator(0.0, FMath::RadiansToDegrees(Heading) + 180.0, 0.0), *First, *Second);
-			OutArena.Enemies.push_back(Enemy);
-			OutArena.Starts.push_back(Centre);
+			OutArena.Enemies.push_back(PlaceEnemy(World, Cell.Centre, FRotator(0.0, Cell.HeadingDegrees + 180.0, 0.0), *Cell.First, *Cell.Second));
+			OutArena.Starts.push_back(Cell.Centre);
 		}
 	}
 
