@@ -6,6 +6,10 @@
 
 namespace
 {
+	// Scopes holding back moves, in every world: none is open outside a movement, which keeps the check
+	// for a deferring ancestor off the common path of GetComponentTransform.
+	int32 GNumDeferringMovementScopes = 0;
+
 	// Quaternions q and -q are the same rotation.
 	bool IsSameRotation(const FQuat& A, const FQuat& B, double Tolerance = 1e-9)
 	{
@@ -215,7 +219,7 @@ FTransform USceneComponent::CalcComponentToWorld() const
 
 const FTransform& USceneComponent::GetComponentTransform() const
 {
-	if (IsRegistered() && bComponentToWorldUpdated)
+	if (IsRegistered() && bComponentToWorldUpdated && (GNumDeferringMovementScopes == 0 || !IsBelowDeferredMovement()))
 	{
 		return ComponentToWorld;
 	}
@@ -240,8 +244,97 @@ void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransfo
 	FScopedOverlapDispatch OverlapDispatch(GetWorld());
 	ComponentToWorld = NewComponentToWorld;
 	bComponentToWorldUpdated = true;
+	if (CurrentScopedMovement)
+	{
+		CurrentScopedMovement->bTransformChanged = true;
+		OnUpdateTransform(UpdateTransformFlags, Teleport);
+		return;
+	}
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	UpdateChildTransforms(UpdateTransformFlags, Teleport);
+}
+
+bool USceneComponent::IsBelowDeferredMovement() const
+{
+	for (const USceneComponent* Parent = AttachParent; Parent; Parent = Parent->AttachParent)
+	{
+		if (Parent->CurrentScopedMovement)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void USceneComponent::BeginScopedMovementUpdate(FScopedMovementUpdate& Scope)
+{
+	Scope.OuterScope = CurrentScopedMovement;
+	CurrentScopedMovement = &Scope;
+	++GNumDeferringMovementScopes;
+}
+
+void USceneComponent::EndScopedMovementUpdate(FScopedMovementUpdate& Scope)
+{
+	check(CurrentScopedMovement == &Scope);
+	CurrentScopedMovement = Scope.OuterScope;
+	--GNumDeferringMovementScopes;
+	if (FScopedMovementUpdate* Outer = CurrentScopedMovement)
+	{
+		Outer->bTransformChanged |= Scope.bTransformChanged;
+		Outer->bOverlapsChanged |= Scope.bOverlapsChanged;
+		Outer->PendingOverlaps.Append(Scope.PendingOverlaps);
+		return;
+	}
+	if (!IsRegistered() || IsBeingDestroyed())
+	{
+		return;
+	}
+	// As an unscoped move does it: the component's own overlaps, then what is attached, before anyone hears.
+	FScopedOverlapDispatch OverlapDispatch(GetWorld());
+	if (Scope.bOverlapsChanged)
+	{
+		OnScopedMovementEnded(Scope.PendingOverlaps);
+	}
+	if (Scope.bTransformChanged)
+	{
+		UpdateChildTransforms(EUpdateTransformFlags::PropagateFromParent);
+	}
+}
+
+FScopedMovementUpdate::FScopedMovementUpdate(USceneComponent* Component, EScopedUpdate ScopeBehavior)
+	: Owner(ScopeBehavior == EScopedUpdate::DeferredUpdates ? Component : nullptr)
+{
+	if (Owner)
+	{
+		InitialRelativeLocation = Owner->RelativeLocation;
+		InitialRelativeRotation = Owner->RelativeRotation;
+		InitialRelativeScale = Owner->RelativeScale3D;
+		Owner->BeginScopedMovementUpdate(*this);
+	}
+}
+
+FScopedMovementUpdate::~FScopedMovementUpdate()
+{
+	if (Owner)
+	{
+		Owner->EndScopedMovementUpdate(*this);
+	}
+}
+
+void FScopedMovementUpdate::RevertMove()
+{
+	if (!Owner)
+	{
+		return;
+	}
+	Owner->RelativeLocation = InitialRelativeLocation;
+	Owner->RelativeRotation = InitialRelativeRotation;
+	Owner->RelativeScale3D = InitialRelativeScale;
+	Owner->UpdateComponentToWorld();
+	// The body is back where the overlaps were last brought up to date. What is attached still follows at
+	// the end: something may have moved it against the moved component in between.
+	PendingOverlaps.Reset();
+	bOverlapsChanged = false;
 }
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
