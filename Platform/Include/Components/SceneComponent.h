@@ -72,7 +72,14 @@ public:
 
 	// The cached world transform once registered. Before, computed from the attachment chain, since the
 	// relative values may still be written as defaults are applied.
-	const FTransform& GetComponentTransform() const;
+	const FTransform& GetComponentTransform() const
+	{
+		if (bComponentToWorldUpdated && IsRegistered() && !FScopedMovementUpdate::IsAnyDeferring())
+		{
+			return ComponentToWorld;
+		}
+		return GetComponentTransformSlow();
+	}
 	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
 	FRotator GetComponentRotation() const;
 	FQuat GetComponentQuat() const { return GetComponentTransform().GetRotation(); }
@@ -131,6 +138,7 @@ private:
 
 	void BeginScopedMovementUpdate(FScopedMovementUpdate& Scope);
 	void EndScopedMovementUpdate(FScopedMovementUpdate& Scope);
+	const FTransform& GetComponentTransformSlow() const;
 	// Whether an ancestor holds back its moves, so that the cached world transform may be behind.
 	bool IsBelowDeferredMovement() const;
 	// Where this component is attached: its parent's socket, or the world's origin.

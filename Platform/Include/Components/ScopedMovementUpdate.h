@@ -26,12 +26,17 @@ public:
 	FScopedMovementUpdate& operator=(const FScopedMovementUpdate&) = delete;
 
 	bool IsDeferringUpdates() const { return Owner != nullptr; }
+	// Whether any component, in any world, holds back its moves: none does outside a movement, which keeps
+	// the look for a deferring ancestor off the common path of reading a world transform.
+	static bool IsAnyDeferring() { return NumDeferringScopes != 0; }
 	// Puts the component back where it stood when this scope began and forgets the overlaps its moves found.
 	void RevertMove();
 
 private:
 	friend class USceneComponent;
 	friend class UPrimitiveComponent;
+
+	static int32 NumDeferringScopes;
 
 	USceneComponent* Owner;
 	FScopedMovementUpdate* OuterScope = nullptr;

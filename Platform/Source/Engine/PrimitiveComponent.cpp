@@ -238,7 +238,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	const bool bBodyMoved = GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat());
 	if (FScopedMovementUpdate* Scope = GetCurrentScopedMovement())
 	{
-		Scope->bOverlapsChanged |= bBodyMoved || SweepOverlaps;
+		Scope->bOverlapsChanged = Scope->bOverlapsChanged || bBodyMoved || SweepOverlaps;
 		if (SweepOverlaps)
 		{
 			Scope->PendingOverlaps.Append(*SweepOverlaps);

@@ -6,10 +6,6 @@
 
 namespace
 {
-	// Scopes holding back moves, in every world: none is open outside a movement, which keeps the check
-	// for a deferring ancestor off the common path of GetComponentTransform.
-	int32 GNumDeferringMovementScopes = 0;
-
 	// Quaternions q and -q are the same rotation.
 	bool IsSameRotation(const FQuat& A, const FQuat& B, double Tolerance = 1e-9)
 	{
@@ -217,9 +213,11 @@ FTransform USceneComponent::CalcComponentToWorld() const
 	return AttachParent ? GetRelativeTransform() * GetParentToWorld() : GetRelativeTransform();
 }
 
-const FTransform& USceneComponent::GetComponentTransform() const
+int32 FScopedMovementUpdate::NumDeferringScopes = 0;
+
+const FTransform& USceneComponent::GetComponentTransformSlow() const
 {
-	if (IsRegistered() && bComponentToWorldUpdated && (GNumDeferringMovementScopes == 0 || !IsBelowDeferredMovement()))
+	if (IsRegistered() && bComponentToWorldUpdated && !IsBelowDeferredMovement())
 	{
 		return ComponentToWorld;
 	}
@@ -270,18 +268,18 @@ void USceneComponent::BeginScopedMovementUpdate(FScopedMovementUpdate& Scope)
 {
 	Scope.OuterScope = CurrentScopedMovement;
 	CurrentScopedMovement = &Scope;
-	++GNumDeferringMovementScopes;
+	++FScopedMovementUpdate::NumDeferringScopes;
 }
 
 void USceneComponent::EndScopedMovementUpdate(FScopedMovementUpdate& Scope)
 {
 	check(CurrentScopedMovement == &Scope);
 	CurrentScopedMovement = Scope.OuterScope;
-	--GNumDeferringMovementScopes;
+	--FScopedMovementUpdate::NumDeferringScopes;
 	if (FScopedMovementUpdate* Outer = CurrentScopedMovement)
 	{
-		Outer->bTransformChanged |= Scope.bTransformChanged;
-		Outer->bOverlapsChanged |= Scope.bOverlapsChanged;
+		Outer->bTransformChanged = Outer->bTransformChanged || Scope.bTransformChanged;
+		Outer->bOverlapsChanged = Outer->bOverlapsChanged || Scope.bOverlapsChanged;
 		Outer->PendingOverlaps.Append(Scope.PendingOverlaps);
 		return;
 	}
