@@ -44,7 +44,7 @@ TEST(ScopedMovement, AttachedComponentsAndOverlapsFollowOnceWhenTheScopeEnds)
 	struct FCase
 	{
 		const char* Label;
-		EScopedUpdate Behavior;
+		EScopedUpdate::Type Behavior;
 		bool bDeferred;
 	};
 	const FCase Cases[] = {

@@ -5,11 +5,14 @@
 
 class USceneComponent;
 
-enum class EScopedUpdate : uint8
+namespace EScopedUpdate
 {
-	ImmediateUpdates,
-	DeferredUpdates,
-};
+	enum Type
+	{
+		ImmediateUpdates,
+		DeferredUpdates,
+	};
+}
 
 // Holds back what the moves of a component pass on until the scope ends. Inside it the component itself
 // moves (and its collision body, so that the moves which follow sweep from where it is), but what is
@@ -19,7 +22,7 @@ enum class EScopedUpdate : uint8
 class ENGINE_API FScopedMovementUpdate
 {
 public:
-	explicit FScopedMovementUpdate(USceneComponent* Component, EScopedUpdate ScopeBehavior = EScopedUpdate::DeferredUpdates);
+	explicit FScopedMovementUpdate(USceneComponent* Component, EScopedUpdate::Type ScopeBehavior = EScopedUpdate::DeferredUpdates);
 	~FScopedMovementUpdate();
 
 	FScopedMovementUpdate(const FScopedMovementUpdate&) = delete;

@@ -299,7 +299,7 @@ void USceneComponent::EndScopedMovementUpdate(FScopedMovementUpdate& Scope)
 	}
 }
 
-FScopedMovementUpdate::FScopedMovementUpdate(USceneComponent* Component, EScopedUpdate ScopeBehavior)
+FScopedMovementUpdate::FScopedMovementUpdate(USceneComponent* Component, EScopedUpdate::Type ScopeBehavior)
 	: Owner(ScopeBehavior == EScopedUpdate::DeferredUpdates ? Component : nullptr)
 {
 	if (Owner)
