@@ -115,3 +115,23 @@ TEST_F(FSocketTest, BonesWithAParentListedLaterAreTakenAsRoots)
 	ExpectNear(Mesh->GetRefBoneComponentTransform(Mesh->GetBoneIndex(TEXT("child"))).GetLocation(), FVector(1.0, 0.0, 0.0));
 	ExpectNear(Mesh->GetRefBoneComponentTransform(INDEX_NONE).GetLocation(), FVector::ZeroVector);
 }
+
+TEST_F(FSocketTest, ALookupAfterTheSkeletonOrASocketChangesSeesTheChange)
+{
+	const int32 Hand = Mesh->GetBoneIndex(TEXT("hand_r"));
+	const FSkeletalMeshSocketInfo* Weapon = Mesh->FindSocketInfo(TEXT("Primary_Weapon"));
+	ExpectNear(Mesh->GetRefBoneComponentTransform(Hand).GetLocation(), FVector(0.0, 50.0, 100.0));
+	ExpectNear(Mesh->GetSocketComponentTransform(*Weapon).GetLocation(), FVector(0.0, 60.0, 100.0));
+
+	// The arm no longer turns: the hand and the socket on it now lie along +X.
+	Mesh->Bones[1].RelativeRotation = FRotator::ZeroRotator;
+	ExpectNear(Mesh->GetRefBoneComponentTransform(Hand).GetLocation(), FVector(50.0, 0.0, 100.0));
+	ExpectNear(Mesh->GetSocketComponentTransform(*Weapon).GetLocation(), FVector(60.0, 0.0, 100.0));
+
+	Mesh->Sockets[0].RelativeLocation = FVector(0.0, 0.0, 5.0);
+	ExpectNear(Mesh->GetSocketComponentTransform(*Mesh->FindSocketInfo(TEXT("Primary_Weapon"))).GetLocation(), FVector(50.0, 0.0, 105.0));
+
+	// A bone added after the first lookup is found and placed.
+	Mesh->Bones.Add(Bone(TEXT("finger_r"), TEXT("hand_r"), FVector(0.0, 0.0, 3.0), FRotator::ZeroRotator));
+	ExpectNear(Mesh->GetRefBoneComponentTransform(Mesh->GetBoneIndex(TEXT("finger_r"))).GetLocation(), FVector(50.0, 0.0, 103.0));
+}

@@ -86,6 +86,7 @@ protected:
 	void OnRegister() override;
 	void OnUnregister() override;
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
+	void OnScopedMovementEnded(const TArray<FOverlapInfo>& PendingOverlaps) override;
 	// A sweep, when asked for and the component has a body: the move ends a little short of the first
 	// blocker, and the overlaps on the way up to it begin from the sweep.
 	bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,

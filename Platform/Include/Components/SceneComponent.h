@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Components/ScopedMovementUpdate.h"
 #include "Engine/EngineTypes.h"
 #include "SceneComponent.generated.h"
 
@@ -71,7 +72,14 @@ public:
 
 	// The cached world transform once registered. Before, computed from the attachment chain, since the
 	// relative values may still be written as defaults are applied.
-	const FTransform& GetComponentTransform() const;
+	const FTransform& GetComponentTransform() const
+	{
+		if (bComponentToWorldUpdated && IsRegistered() && !FScopedMovementUpdate::IsAnyDeferring())
+		{
+			return ComponentToWorld;
+		}
+		return GetComponentTransformSlow();
+	}
 	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
 	FRotator GetComponentRotation() const;
 	FQuat GetComponentQuat() const { return GetComponentTransform().GetRotation(); }
@@ -98,6 +106,10 @@ public:
 	void UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
 		ETeleportType Teleport = ETeleportType::None);
 
+	// Whether a scoped movement update holds back what this component's moves pass on.
+	bool IsDeferringMovementUpdates() const { return CurrentScopedMovement != nullptr; }
+	FScopedMovementUpdate* GetCurrentScopedMovement() const { return CurrentScopedMovement; }
+
 	void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
 	bool IsVisible() const { return bVisible; }
 
@@ -115,10 +127,20 @@ protected:
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
 		ETeleportType Teleport = ETeleportType::None);
 	void OnRegister() override;
+	// At the end of the outermost scoped movement update of this component, when its body moved or its
+	// sweeps found overlaps on the way: brings what depends on them up to date.
+	virtual void OnScopedMovementEnded(const TArray<FOverlapInfo>& PendingOverlaps) { (void)PendingOverlaps; }
 	virtual void OnVisibilityChanged() {}
 	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
 
 private:
+	friend class FScopedMovementUpdate;
+
+	void BeginScopedMovementUpdate(FScopedMovementUpdate& Scope);
+	void EndScopedMovementUpdate(FScopedMovementUpdate& Scope);
+	const FTransform& GetComponentTransformSlow() const;
+	// Whether an ancestor holds back its moves, so that the cached world transform may be behind.
+	bool IsBelowDeferredMovement() const;
 	// Where this component is attached: its parent's socket, or the world's origin.
 	FTransform GetParentToWorld() const;
 	void MoveToRelative(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
@@ -147,6 +169,8 @@ private:
 
 	FTransform ComponentToWorld;
 	bool bComponentToWorldUpdated = false;
+	// The innermost open scope of this component's moves.
+	FScopedMovementUpdate* CurrentScopedMovement = nullptr;
 	// What GetComponentTransform hands out before the component is placed: worked out anew each time.
 	mutable FTransform UnplacedComponentToWorld;
 

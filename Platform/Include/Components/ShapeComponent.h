@@ -15,5 +15,9 @@ public:
 
 protected:
 	// The smallest absolute axis of the world scale: what round shapes scale by, so they stay round.
-	float GetMinimumAxisScale() const;
+	float GetMinimumAxisScale() const
+	{
+		const FVector Scale = GetComponentTransform().GetScale3D();
+		return static_cast<float>(FMath::Min(FMath::Abs(Scale.X), FMath::Min(FMath::Abs(Scale.Y), FMath::Abs(Scale.Z))));
+	}
 };

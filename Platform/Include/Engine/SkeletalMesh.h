@@ -88,6 +88,18 @@ public:
 	void SetImportedBounds(const FBoxSphereBounds& InBounds) { ImportedBounds = InBounds; }
 
 private:
+	// Brings the component-space reference pose up to date with Bones and Sockets. They are plain
+	// properties anyone may write, so the cache keeps the values it was built from and rebuilds when
+	// they differ: comparing them is far cheaper than walking the chain on every socket lookup.
+	void UpdateRefPoseCache() const;
+	FTransform ComputeRefBoneComponentTransform(int32 BoneIndex) const;
+
+	mutable TArray<FSkeletalMeshBoneInfo> CachedBones;
+	mutable TArray<FSkeletalMeshSocketInfo> CachedSockets;
+	mutable TArray<FTransform> RefBoneComponentTransforms;
+	mutable TArray<FTransform> SocketComponentTransforms;
+	mutable bool bRefPoseCached = false;
+
 	// In component space; zero for a mesh of no extent.
 	UPROPERTY(EditAnywhere, Category = Mesh, meta = (AllowPrivateAccess = "true"))
 	FBoxSphereBounds ImportedBounds;

@@ -124,6 +124,11 @@ public:
 	UPROPERTY(Category = "Character Movement (General Settings)", EditAnywhere, BlueprintReadWrite)
 	float GravityScale = 1.f;
 
+	// A frame's moves pass the character's transform on to what is attached, and bring its overlaps up to
+	// date, once at the end instead of after each move.
+	UPROPERTY(Category = "Character Movement (General Settings)", EditAnywhere, BlueprintReadWrite, AdvancedDisplay)
+	bool bEnableScopedMovementUpdates = true;
+
 	UPROPERTY(Category = "Character Movement: Jumping / Falling", EditAnywhere, BlueprintReadWrite, meta = (DisplayName = "Jump Z Velocity", ClampMin = "0", UIMin = "0", ForceUnits = "cm/s"))
 	float JumpZVelocity = 420.f;
 

@@ -34,8 +34,14 @@ struct FQuat
 	constexpr FQuat Inverse() const { return FQuat(-X, -Y, -Z, W); }
 
 	FRotator Rotator() const;
-	FVector RotateVector(const FVector& V) const;
-	FVector UnrotateVector(const FVector& V) const;
+	FVector RotateVector(const FVector& V) const
+	{
+		// v' = v + 2w(q x v) + q x (2 q x v), for a unit quaternion q = (x, y, z, w).
+		const FVector Q(X, Y, Z);
+		const FVector T = 2.0 * FVector::CrossProduct(Q, V);
+		return V + W * T + FVector::CrossProduct(Q, T);
+	}
+	FVector UnrotateVector(const FVector& V) const { return Inverse().RotateVector(V); }
 
 	FVector GetForwardVector() const { return RotateVector(FVector::ForwardVector); }
 	FVector GetRightVector() const { return RotateVector(FVector::RightVector); }

@@ -29,12 +29,17 @@ public:
 	FVector GetScale3D() const { return Scale3D; }
 	void SetScale3D(const FVector& NewScale3D) { Scale3D = NewScale3D; }
 
-	FVector TransformPosition(const FVector& V) const;
-	FVector TransformVector(const FVector& V) const;
+	FVector TransformPosition(const FVector& V) const { return Rotation.RotateVector(Scale3D * V) + Translation; }
+	FVector TransformVector(const FVector& V) const { return Rotation.RotateVector(Scale3D * V); }
 	FVector InverseTransformPosition(const FVector& V) const;
 	FVector InverseTransformVector(const FVector& V) const;
 
-	FTransform operator*(const FTransform& Other) const;
+	FTransform operator*(const FTransform& Other) const
+	{
+		// This transform runs first, so Other's rotation and scale act on our translation.
+		return FTransform(Other.Rotation * Rotation, Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
+			Scale3D * Other.Scale3D);
+	}
 
 	/** This transform expressed in Other's space: this * Other.Inverse(). */
 	FTransform GetRelativeTransform(const FTransform& Other) const;

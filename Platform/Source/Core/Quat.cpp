@@ -43,16 +43,3 @@ FRotator FQuat::Rotator() const
 	}
 	return Result;
 }
-
-FVector FQuat::RotateVector(const FVector& V) const
-{
-	// v' = v + 2w(q x v) + q x (2 q x v), for a unit quaternion q = (x, y, z, w).
-	const FVector Q(X, Y, Z);
-	const FVector T = 2.0 * FVector::CrossProduct(Q, V);
-	return V + W * T + FVector::CrossProduct(Q, T);
-}
-
-FVector FQuat::UnrotateVector(const FVector& V) const
-{
-	return Inverse().RotateVector(V);
-}

@@ -33,19 +33,34 @@ FVector FRotator::UnrotateVector(const FVector& V) const
 	return Quaternion().UnrotateVector(V);
 }
 
+namespace
+{
+	// Sine and cosine of half the angle, whole turns dropped first. The short cuts give the very values
+	// the full computation would: fmod of an angle within a turn is the angle, and a zero angle (of
+	// either sign) has itself as sine and 1 as cosine; most rotations have no pitch and no roll.
+	void HalfAngleSinCos(double Degrees, double& OutSin, double& OutCos)
+	{
+		if (Degrees == 0.0)
+		{
+			OutSin = FMath::DegreesToRadians(Degrees) * 0.5;
+			OutCos = 1.0;
+			return;
+		}
+		const double WithinTurn = (Degrees > -360.0 && Degrees < 360.0) ? Degrees : FMath::Fmod(Degrees, 360.0);
+		const double Half = FMath::DegreesToRadians(WithinTurn) * 0.5;
+		OutSin = FMath::Sin(Half);
+		OutCos = FMath::Cos(Half);
+	}
+}
+
 FQuat FRotator::Quaternion() const
 {
 	// Roll about X, then pitch about Y, then yaw about Z; pitch and roll turn against the
 	// right-hand rule in this left-handed frame.
-	const double HalfPitch = FMath::DegreesToRadians(FMath::Fmod(Pitch, 360.0)) * 0.5;
-	const double HalfYaw = FMath::DegreesToRadians(FMath::Fmod(Yaw, 360.0)) * 0.5;
-	const double HalfRoll = FMath::DegreesToRadians(FMath::Fmod(Roll, 360.0)) * 0.5;
-	const double SP = FMath::Sin(HalfPitch);
-	const double CP = FMath::Cos(HalfPitch);
-	const double SY = FMath::Sin(HalfYaw);
-	const double CY = FMath::Cos(HalfYaw);
-	const double SR = FMath::Sin(HalfRoll);
-	const double CR = FMath::Cos(HalfRoll);
+	double SP, CP, SY, CY, SR, CR;
+	HalfAngleSinCos(Pitch, SP, CP);
+	HalfAngleSinCos(Yaw, SY, CY);
+	HalfAngleSinCos(Roll, SR, CR);
 	return FQuat(
 		CR * SP * SY - SR * CP * CY,
 		-CR * SP * CY - SR * CP * SY,

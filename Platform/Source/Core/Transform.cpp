@@ -17,16 +17,6 @@ FTransform::FTransform(const FRotator& InRotation, const FVector& InTranslation,
 {
 }
 
-FVector FTransform::TransformPosition(const FVector& V) const
-{
-	return Rotation.RotateVector(Scale3D * V) + Translation;
-}
-
-FVector FTransform::TransformVector(const FVector& V) const
-{
-	return Rotation.RotateVector(Scale3D * V);
-}
-
 FVector FTransform::InverseTransformPosition(const FVector& V) const
 {
 	return Rotation.UnrotateVector(V - Translation) * GetSafeScaleReciprocal(Scale3D);
@@ -35,13 +25,6 @@ FVector FTransform::InverseTransformPosition(const FVector& V) const
 FVector FTransform::InverseTransformVector(const FVector& V) const
 {
 	return Rotation.UnrotateVector(V) * GetSafeScaleReciprocal(Scale3D);
-}
-
-FTransform FTransform::operator*(const FTransform& Other) const
-{
-	// This transform runs first, so Other's rotation and scale act on our translation.
-	return FTransform(Other.Rotation * Rotation, Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
-		Scale3D * Other.Scale3D);
 }
 
 FTransform FTransform::GetRelativeTransform(const FTransform& Other) const

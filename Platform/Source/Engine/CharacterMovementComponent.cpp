@@ -244,14 +244,18 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 	}
 	// Overlap events of the whole tick's moves go out once the character stands where it ends.
 	FScopedOverlapDispatch OverlapDispatch(GetWorld());
-	NumJumpApexAttempts = 0;
-	CharacterOwner->ClearJumpInput(DeltaTime);
-	StartNewPhysics(DeltaTime, 0);
-	if (!HasValidData())
 	{
-		return;
+		FScopedMovementUpdate ScopedMovementUpdate(UpdatedComponent,
+			bEnableScopedMovementUpdates ? EScopedUpdate::DeferredUpdates : EScopedUpdate::ImmediateUpdates);
+		NumJumpApexAttempts = 0;
+		CharacterOwner->ClearJumpInput(DeltaTime);
+		StartNewPhysics(DeltaTime, 0);
+		if (!HasValidData())
+		{
+			return;
+		}
+		PhysicsRotation(DeltaTime);
 	}
-	PhysicsRotation(DeltaTime);
 	UpdateComponentVelocity();
 	const bool bMovingNow = IsMovingOnGround() && !Velocity.IsNearlyZero();
 	if (bMovingNow != bRecordedMovingOnGround)

@@ -235,10 +235,25 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 		return;
 	}
 	// A body that fills the space it filled (a capsule turning about its axis) meets what it met.
-	if (GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat()) || SweepOverlaps)
+	const bool bBodyMoved = GetScene(*this)->UpdateBody(PhysicsBodyId, GetCollisionShape(), GetBodyLocation(), GetComponentQuat());
+	if (FScopedMovementUpdate* Scope = GetCurrentScopedMovement())
+	{
+		Scope->bOverlapsChanged = Scope->bOverlapsChanged || bBodyMoved || SweepOverlaps;
+		if (SweepOverlaps)
+		{
+			Scope->PendingOverlaps.Append(*SweepOverlaps);
+		}
+		return;
+	}
+	if (bBodyMoved || SweepOverlaps)
 	{
 		UpdateOverlaps(SweepOverlaps);
 	}
+}
+
+void UPrimitiveComponent::OnScopedMovementEnded(const TArray<FOverlapInfo>& PendingOverlaps)
+{
+	UpdateOverlaps(&PendingOverlaps);
 }
 
 bool UPrimitiveComponent::OverlapComponent(const FVector& Pos, const FQuat& Rot, const FCollisionShape& CollisionShape) const

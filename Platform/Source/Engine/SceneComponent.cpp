@@ -213,9 +213,11 @@ FTransform USceneComponent::CalcComponentToWorld() const
 	return AttachParent ? GetRelativeTransform() * GetParentToWorld() : GetRelativeTransform();
 }
 
-const FTransform& USceneComponent::GetComponentTransform() const
+int32 FScopedMovementUpdate::NumDeferringScopes = 0;
+
+const FTransform& USceneComponent::GetComponentTransformSlow() const
 {
-	if (IsRegistered() && bComponentToWorldUpdated)
+	if (IsRegistered() && bComponentToWorldUpdated && !IsBelowDeferredMovement())
 	{
 		return ComponentToWorld;
 	}
@@ -240,8 +242,97 @@ void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransfo
 	FScopedOverlapDispatch OverlapDispatch(GetWorld());
 	ComponentToWorld = NewComponentToWorld;
 	bComponentToWorldUpdated = true;
+	if (CurrentScopedMovement)
+	{
+		CurrentScopedMovement->bTransformChanged = true;
+		OnUpdateTransform(UpdateTransformFlags, Teleport);
+		return;
+	}
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	UpdateChildTransforms(UpdateTransformFlags, Teleport);
+}
+
+bool USceneComponent::IsBelowDeferredMovement() const
+{
+	for (const USceneComponent* Parent = AttachParent; Parent; Parent = Parent->AttachParent)
+	{
+		if (Parent->CurrentScopedMovement)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void USceneComponent::BeginScopedMovementUpdate(FScopedMovementUpdate& Scope)
+{
+	Scope.OuterScope = CurrentScopedMovement;
+	CurrentScopedMovement = &Scope;
+	++FScopedMovementUpdate::NumDeferringScopes;
+}
+
+void USceneComponent::EndScopedMovementUpdate(FScopedMovementUpdate& Scope)
+{
+	check(CurrentScopedMovement == &Scope);
+	CurrentScopedMovement = Scope.OuterScope;
+	--FScopedMovementUpdate::NumDeferringScopes;
+	if (FScopedMovementUpdate* Outer = CurrentScopedMovement)
+	{
+		Outer->bTransformChanged = Outer->bTransformChanged || Scope.bTransformChanged;
+		Outer->bOverlapsChanged = Outer->bOverlapsChanged || Scope.bOverlapsChanged;
+		Outer->PendingOverlaps.Append(Scope.PendingOverlaps);
+		return;
+	}
+	if (!IsRegistered() || IsBeingDestroyed())
+	{
+		return;
+	}
+	// As an unscoped move does it: the component's own overlaps, then what is attached, before anyone hears.
+	FScopedOverlapDispatch OverlapDispatch(GetWorld());
+	if (Scope.bOverlapsChanged)
+	{
+		OnScopedMovementEnded(Scope.PendingOverlaps);
+	}
+	if (Scope.bTransformChanged)
+	{
+		UpdateChildTransforms(EUpdateTransformFlags::PropagateFromParent);
+	}
+}
+
+FScopedMovementUpdate::FScopedMovementUpdate(USceneComponent* Component, EScopedUpdate::Type ScopeBehavior)
+	: Owner(ScopeBehavior == EScopedUpdate::DeferredUpdates ? Component : nullptr)
+{
+	if (Owner)
+	{
+		InitialRelativeLocation = Owner->RelativeLocation;
+		InitialRelativeRotation = Owner->RelativeRotation;
+		InitialRelativeScale = Owner->RelativeScale3D;
+		Owner->BeginScopedMovementUpdate(*this);
+	}
+}
+
+FScopedMovementUpdate::~FScopedMovementUpdate()
+{
+	if (Owner)
+	{
+		Owner->EndScopedMovementUpdate(*this);
+	}
+}
+
+void FScopedMovementUpdate::RevertMove()
+{
+	if (!Owner)
+	{
+		return;
+	}
+	Owner->RelativeLocation = InitialRelativeLocation;
+	Owner->RelativeRotation = InitialRelativeRotation;
+	Owner->RelativeScale3D = InitialRelativeScale;
+	Owner->UpdateComponentToWorld();
+	// The body is back where the overlaps were last brought up to date. What is attached still follows at
+	// the end: something may have moved it against the moved component in between.
+	PendingOverlaps.Reset();
+	bOverlapsChanged = false;
 }
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)

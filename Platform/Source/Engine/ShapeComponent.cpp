@@ -8,9 +8,3 @@ UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer)
 	SetCollisionObjectType(ECC_WorldDynamic);
 	SetCollisionResponseToAllChannels(ECR_Overlap);
 }
-
-float UShapeComponent::GetMinimumAxisScale() const
-{
-	const FVector Scale = GetComponentTransform().GetScale3D();
-	return static_cast<float>(FMath::Min(FMath::Abs(Scale.X), FMath::Min(FMath::Abs(Scale.Y), FMath::Abs(Scale.Z))));
-}
