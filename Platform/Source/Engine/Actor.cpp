@@ -7,6 +7,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "TimerManager.h"
+#include "UObject/Class.h"
+#include "UObject/Function.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogActor, Log, All);
 
@@ -170,9 +172,15 @@ void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 void AActor::Tick(float DeltaSeconds)
 {
+	// Only content classes can implement the event, and most do not: raising it for them would cost a
+	// parameter block and ProcessEvent every frame to run nothing. The lookup is the class's own cache.
+	static FFunctionCallSite TickEvent(TEXT("ReceiveTick"));
 	if (!GetClass()->IsNative())
 	{
-		ReceiveTick(DeltaSeconds);
+		if (const UFunction* Event = TickEvent.Find(GetClass()); Event && Event->HasScriptBody())
+		{
+			ReceiveTick(DeltaSeconds);
+		}
 	}
 }
 

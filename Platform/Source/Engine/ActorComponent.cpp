@@ -2,6 +2,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "TimerManager.h"
+#include "UObject/Class.h"
+#include "UObject/Function.h"
 
 namespace
 {
@@ -25,7 +27,7 @@ void UActorComponent::PostInitProperties()
 	}
 }
 
-UWorld* UActorComponent::GetWorld() const
+UWorld* UActorComponent::GetWorldUncached() const
 {
 	return OwnerPrivate ? OwnerPrivate->GetWorld() : Super::GetWorld();
 }
@@ -52,9 +54,14 @@ void UActorComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActor
 {
 	(void)TickType;
 	(void)ThisTickFunction;
+	// As an actor's: raised only for a content class that implements it.
+	static FFunctionCallSite TickEvent(TEXT("ReceiveTick"));
 	if (!GetClass()->IsNative())
 	{
-		ReceiveTick(DeltaTime);
+		if (const UFunction* Event = TickEvent.Find(GetClass()); Event && Event->HasScriptBody())
+		{
+			ReceiveTick(DeltaTime);
+		}
 	}
 }
 
@@ -109,6 +116,7 @@ void UActorComponent::RegisterComponent()
 		return;
 	}
 	bRegistered = true;
+	WorldPrivate = GetWorldUncached();
 	OnRegister();
 	// A component registered after its actor began play begins play at once.
 	AActor* Owner = GetOwner();
@@ -128,6 +136,7 @@ void UActorComponent::UnregisterComponent()
 	RegisterAllComponentTickFunctions(false);
 	OnUnregister();
 	bRegistered = false;
+	WorldPrivate = nullptr;
 }
 
 void UActorComponent::OnRegister()

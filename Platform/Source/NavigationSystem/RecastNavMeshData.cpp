@@ -172,6 +172,8 @@ std::unique_ptr<FRecastNavMeshData> FRecastNavMeshData::Build(const FNavigationG
 			}
 		}
 	}
+	Data->NumMeshTiles = Data->CountOverTiles([](const dtMeshTile&) { return 1; });
+	Data->NumMeshPolys = Data->CountOverTiles([](const dtMeshTile& Tile) { return static_cast<int32>(Tile.header->polyCount); });
 	return Data;
 }
 
@@ -338,15 +340,6 @@ int32 FRecastNavMeshData::CountOverTiles(int32 (*Count)(const dtMeshTile& Tile))
 	return Total;
 }
 
-int32 FRecastNavMeshData::GetNumTiles() const
-{
-	return CountOverTiles([](const dtMeshTile&) { return 1; });
-}
-
-int32 FRecastNavMeshData::GetNumPolys() const
-{
-	return CountOverTiles([](const dtMeshTile& Tile) { return static_cast<int32>(Tile.header->polyCount); });
-}
 
 bool FRecastNavMeshData::ProjectPoint(const FVector& Point, const FVector& Extent, FNavLocation& OutLocation) const
 {

@@ -42,8 +42,9 @@ public:
 	static std::unique_ptr<FRecastNavMeshData> Build(const FNavigationGeometry& Geometry, const TArray<ANavMeshBoundsVolume*>& Bounds,
 		const FRecastBuildConfig& Config, FString& OutError);
 
-	int32 GetNumTiles() const;
-	int32 GetNumPolys() const;
+	// Counted once the build is done: the mesh does not change after.
+	int32 GetNumTiles() const { return NumMeshTiles; }
+	int32 GetNumPolys() const { return NumMeshPolys; }
 
 	bool ProjectPoint(const FVector& Point, const FVector& Extent, FNavLocation& OutLocation) const;
 	ENavigationQueryResult::Type FindPath(const FVector& Start, const FVector& End, const FVector& Extent, bool bAllowPartialPaths,
@@ -66,4 +67,6 @@ private:
 	float TileWorldSize = 0.f;
 	float MinHeight = 0.f;
 	float MaxHeight = 0.f;
+	int32 NumMeshTiles = 0;
+	int32 NumMeshPolys = 0;
 };
