@@ -67,6 +67,11 @@ private:
 	float TileWorldSize = 0.f;
 	float MinHeight = 0.f;
 	float MaxHeight = 0.f;
+	// What a path query works in, made once with the mesh rather than on every query; queries run on the
+	// game thread only.
+	mutable TArray<dtPolyRef> PathPolys;
+	mutable TArray<dtPolyRef> VisitedPolys;
+	mutable TArray<float> StraightPath;
 	int32 NumMeshTiles = 0;
 	int32 NumMeshPolys = 0;
 };
