@@ -1,4 +1,5 @@
 #include "Components/PrimitiveComponent.h"
+#include "ContentTickEvent.h"
 #include "OverlapEventQueue.h"
 #include "GameFramework/Actor.h"
 #include "Components/CapsuleComponent.h"
@@ -7,8 +8,6 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "TimerManager.h"
-#include "UObject/Class.h"
-#include "UObject/Function.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogActor, Log, All);
 
@@ -173,14 +172,10 @@ void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 void AActor::Tick(float DeltaSeconds)
 {
 	// Only content classes can implement the event, and most do not: raising it for them would cost a
-	// parameter block and ProcessEvent every frame to run nothing. The lookup is the class's own cache.
-	static FFunctionCallSite TickEvent(TEXT("ReceiveTick"));
-	if (!GetClass()->IsNative())
+	// parameter block and ProcessEvent every frame to run nothing.
+	if (HasContentTickEvent(*GetClass()))
 	{
-		if (const UFunction* Event = TickEvent.Find(GetClass()); Event && Event->HasScriptBody())
-		{
-			ReceiveTick(DeltaSeconds);
-		}
+		ReceiveTick(DeltaSeconds);
 	}
 }
 

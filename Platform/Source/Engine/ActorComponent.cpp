@@ -1,9 +1,8 @@
 #include "Components/ActorComponent.h"
+#include "ContentTickEvent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "TimerManager.h"
-#include "UObject/Class.h"
-#include "UObject/Function.h"
 
 namespace
 {
@@ -55,13 +54,9 @@ void UActorComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActor
 	(void)TickType;
 	(void)ThisTickFunction;
 	// As an actor's: raised only for a content class that implements it.
-	static FFunctionCallSite TickEvent(TEXT("ReceiveTick"));
-	if (!GetClass()->IsNative())
+	if (HasContentTickEvent(*GetClass()))
 	{
-		if (const UFunction* Event = TickEvent.Find(GetClass()); Event && Event->HasScriptBody())
-		{
-			ReceiveTick(DeltaTime);
-		}
+		ReceiveTick(DeltaTime);
 	}
 }
 
