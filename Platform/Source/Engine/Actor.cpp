@@ -173,7 +173,7 @@ void AActor::Tick(float DeltaSeconds)
 {
 	// Only content classes can implement the event, and most do not: raising it for them would cost a
 	// parameter block and ProcessEvent every frame to run nothing.
-	if (HasContentTickEvent(*GetClass()))
+	if (const UClass* Class = GetClass(); !Class->IsNative() && HasContentTickEvent(*Class))
 	{
 		ReceiveTick(DeltaSeconds);
 	}

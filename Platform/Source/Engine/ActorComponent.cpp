@@ -54,7 +54,7 @@ void UActorComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActor
 	(void)TickType;
 	(void)ThisTickFunction;
 	// As an actor's: raised only for a content class that implements it.
-	if (HasContentTickEvent(*GetClass()))
+	if (const UClass* Class = GetClass(); !Class->IsNative() && HasContentTickEvent(*Class))
 	{
 		ReceiveTick(DeltaTime);
 	}
