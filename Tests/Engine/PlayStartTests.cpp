@@ -81,6 +81,19 @@ TEST_F(PlayStartTest, ThePlayerPossessesThePawnAndOwnsTheHUD)
 	EXPECT_EQ(UGameplayStatics::GetPlayerPawn(World.Get(), 0), Pawn);
 }
 
+TEST_F(PlayStartTest, PlayerLookUpsFollowTheControllersAsTheyComeAndGo)
+{
+	ASSERT_NE(Controller, nullptr);
+	APlayerController* Second = World->SpawnActor<APlayerController>();
+	ASSERT_NE(Second, nullptr);
+	EXPECT_EQ(World->GetFirstPlayerController(), Controller);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(World.Get(), 1), Second);
+	Controller->Destroy();
+	EXPECT_EQ(World->GetFirstPlayerController(), Second);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(World.Get(), 0), Second);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(World.Get(), 1), nullptr);
+}
+
 TEST_F(PlayStartTest, ThePawnSetsUpItsPlayersInputOnce)
 {
 	ASSERT_NE(Pawn, nullptr);

@@ -89,6 +89,38 @@ TEST_F(TickTest, BaseTickAndBeginPlayRunTheContentEvents)
 	EXPECT_EQ(Actor->Ticker->Ticks, 2) << "the Blueprint instance has its own ticking component";
 }
 
+TEST_F(TickTest, ContentTickRunsForTheClassesThatHaveItAndAnEventAddedLaterIsHeard)
+{
+	const FName TickName(TEXT("ReceiveTick"));
+	TArray<FString> Calls;
+	const auto Journal = [&Calls](UObject* Context, void*) { Calls.Add(Context->GetClass()->GetName()); };
+	UBlueprintGeneratedClass* Plain = MakeBlueprint(TEXT("BP_PlainTicker"), ATickingActor::StaticClass());
+	UBlueprintGeneratedClass* Parent = MakeBlueprint(TEXT("BP_TickParent"), ATickingActor::StaticClass());
+	UBlueprintGeneratedClass* Child = MakeBlueprint(TEXT("BP_TickChild"), Parent);
+	UBlueprintGeneratedClass* Component = MakeBlueprint(TEXT("BP_TickComponent"), UJournalComponent::StaticClass());
+	ASSERT_NE(Parent->OverrideEvent(TickName, Journal), nullptr);
+
+	World.BeginPlay();
+	ATickingActor* PlainActor = World->SpawnActor<ATickingActor>(Plain);
+	ATickingActor* ParentActor = World->SpawnActor<ATickingActor>(Parent);
+	ATickingActor* ChildActor = World->SpawnActor<ATickingActor>(Child);
+	ASSERT_TRUE(PlainActor && ParentActor && ChildActor);
+	UJournalComponent* Owned = NewObject<UJournalComponent>(PlainActor, Component, FName(TEXT("Owned")));
+	Owned->PrimaryComponentTick.bCanEverTick = true;
+	Owned->RegisterComponent();
+	World.Step(1);
+	EXPECT_EQ(Calls, (TArray<FString>{TEXT("BP_TickParent_C"), TEXT("BP_TickChild_C")})) << "the child inherits its parent's event";
+	EXPECT_EQ(PlainActor->Ticks, 1) << "the native tick runs whether or not content has one";
+	EXPECT_EQ(Owned->Ticks, 1);
+
+	// Each class has looked its event up by now: what content gains afterwards must still be found.
+	ASSERT_NE(Plain->OverrideEvent(TickName, Journal), nullptr);
+	ASSERT_NE(Component->OverrideEvent(TickName, Journal), nullptr);
+	Calls.Empty();
+	World.Step(1);
+	EXPECT_EQ(Calls, (TArray<FString>{TEXT("BP_PlainTicker_C"), TEXT("BP_TickComponent_C"), TEXT("BP_TickParent_C"), TEXT("BP_TickChild_C")}));
+}
+
 TEST_F(TickTest, TimeDilationSlowsWorldTimeButNotRealTime)
 {
 	World.BeginPlay();

@@ -241,6 +241,35 @@ TEST_F(FNavigationWorldTest, BuildAgainFollowsTheBoundsOfTheWorldNow)
 	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector::ZeroVector, Location));
 }
 
+TEST_F(FNavigationWorldTest, BuildAgainCountsTheMeshItMakesNow)
+{
+	AStaticMeshActor* FloorActor = SpawnBox(Floor);
+	SpawnBounds(FVector(-600.0, 0.0, 0.0), FVector(300.0, 300.0, 200.0));
+	BeginPlay();
+	ASSERT_NE(NavMesh, nullptr);
+	const int32 OneVolume = NavMesh->GetNavMeshPolyCount();
+	ASSERT_GT(OneVolume, 0);
+	FNavLocation Location;
+	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector(600.0, 0.0, 0.0), Location));
+
+	SpawnBounds(FVector(600.0, 0.0, 0.0), FVector(300.0, 300.0, 200.0));
+	NavSys->Build();
+	ASSERT_EQ(NavSys->GetDefaultNavDataInstance(), NavMesh) << "the same mesh actor is built again";
+	EXPECT_GT(NavMesh->GetNavMeshPolyCount(), OneVolume);
+	EXPECT_TRUE(NavSys->ProjectPointToNavigation(FVector(600.0, 0.0, 0.0), Location));
+
+	// Nothing walkable is left inside the bounds: a mesh of no polygons, which has no navigation.
+	FloorActor->Destroy();
+	NavSys->Build();
+	ASSERT_EQ(NavSys->GetDefaultNavDataInstance(), NavMesh);
+	EXPECT_EQ(NavMesh->GetNavMeshPolyCount(), 0);
+	EXPECT_FALSE(NavMesh->HasNavigation());
+	EXPECT_FALSE(NavSys->ProjectPointToNavigation(FVector(-600.0, 0.0, 0.0), Location));
+	const UNavigationPath* Path = FindPath(FVector(-600.0, 0.0, 0.0), FVector(-500.0, 0.0, 0.0));
+	ASSERT_NE(Path, nullptr);
+	EXPECT_FALSE(Path->IsValid());
+}
+
 namespace
 {
 	enum class EWallSetting

@@ -22,7 +22,8 @@ public:
 	UActorComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void PostInitProperties() override;
-	UWorld* GetWorld() const override;
+	// Kept from registration to unregistration, as it is asked for on every move and every query.
+	UWorld* GetWorld() const override { return WorldPrivate ? WorldPrivate : GetWorldUncached(); }
 
 	// Ticks only if bCanEverTick is set, once the component has begun play.
 	FActorComponentTickFunction PrimaryComponentTick;
@@ -76,7 +77,11 @@ protected:
 private:
 	friend class AActor;
 
+	UWorld* GetWorldUncached() const;
+
 	AActor* OwnerPrivate = nullptr;
+	// The world the component is registered with; null while it is not.
+	UWorld* WorldPrivate = nullptr;
 	uint64 CreationOrder = 0;
 	bool bRegistered = false;
 	bool bHasBegunPlay = false;

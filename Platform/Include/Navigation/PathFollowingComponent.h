@@ -123,17 +123,22 @@ private:
 	// The event log's record of a move is about the pawn that moves, or the owner without one.
 	const AActor* GetRecordSubject() const;
 	void RecordFinish(const FPathFollowingResult& Result) const;
-	void UpdatePathSegment();
-	void FollowPathSegment();
+	// The steps of a tick take the agent's feet, the goal actor (null for a move to a location) and the
+	// goal's navigation location, as the tick read them.
+	void UpdatePathSegment(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation);
+	void FollowPathSegment(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation);
 	// Plans the path again when the goal actor has moved beyond the tolerance; false if no path is left.
-	bool UpdateGoalObservation();
-	bool HasReachedDestination(const FVector& CurrentLocation) const;
-	bool HasReachedCurrentTarget(const FVector& CurrentLocation) const;
+	// Gives the goal actor and its navigation location, which stay as they are for a move to a location.
+	bool UpdateGoalObservation(const AActor*& OutGoal, FVector& OutGoalLocation);
+	bool HasReachedDestination(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation) const;
+	bool HasReachedCurrentTarget(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation) const;
+	FVector GetCurrentTargetLocation(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation) const;
 	bool HasReachedInternal(const FVector& GoalLocation, float GoalRadius, float GoalHalfHeight, const FVector& AgentLocation,
 		float RadiusThreshold, float AgentRadiusMultiplier) const;
 	// The goal actor's place for the reach test: its navigation location and cylinder when a pawn.
 	void GetGoalReachTest(const AActor& Goal, FVector& OutLocation, float& OutRadius, float& OutHalfHeight) const;
 	FVector GetGoalActorNavLocation() const;
+	static FVector GetNavLocationOf(const AActor& Goal);
 	int32 GetNumPathPoints() const { return Path.IsValid() ? Path->GetPathPoints().Num() : 0; }
 	bool IsOnLastSegment() const { return MoveSegmentStartIndex >= GetNumPathPoints() - 2; }
 

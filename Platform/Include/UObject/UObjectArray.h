@@ -34,8 +34,17 @@ public:
 	UObject* FindFast(FName Name, const UObject* Outer) const;
 	int32 Num() const { return static_cast<int32>(Entries.size()); }
 	const FEntry& At(int32 Index) const { return Entries[static_cast<size_t>(Index)]; }
-	// The object in the slot if it still holds the one that had this serial number.
-	UObject* FindBySerial(int32 Index, int32 SerialNumber) const;
+	// The object in the slot if it still holds the one that had this serial number. Inline: every weak
+	// pointer read comes here.
+	UObject* FindBySerial(int32 Index, int32 SerialNumber) const
+	{
+		if (Index < 0 || static_cast<size_t>(Index) >= Entries.size())
+		{
+			return nullptr;
+		}
+		const FEntry& Entry = Entries[static_cast<size_t>(Index)];
+		return Entry.SerialNumber == SerialNumber ? Entry.Object : nullptr;
+	}
 	// A fresh number for generated object names of one class under one outer; forgotten with the outer.
 	int32 NextNameNumber(const UObject* Outer, FName ClassName);
 

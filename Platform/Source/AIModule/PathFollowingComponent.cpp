@@ -159,30 +159,47 @@ void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType
 		OnPathFinished(FPathFollowingResult(EPathFollowingResult::Aborted, FPathFollowingResultFlags::InvalidPath));
 		return;
 	}
-	if (!UpdateGoalObservation())
+	// The goal and the agent's feet are read once a tick: nothing moves between the steps, unless a
+	// handler of the move that ends here starts another, which is then followed from a fresh look.
+	const AActor* Goal = nullptr;
+	FVector GoalLocation = FVector::ZeroVector;
+	if (!UpdateGoalObservation(Goal, GoalLocation))
 	{
 		return;
 	}
-	UpdatePathSegment();
-	if (Status == EPathFollowingStatus::Moving)
+	const FAIRequestID RequestId = CurrentRequestId;
+	const FVector CurrentLocation = MovementComp->GetActorFeetLocation();
+	UpdatePathSegment(CurrentLocation, Goal, GoalLocation);
+	if (Status != EPathFollowingStatus::Moving)
 	{
-		FollowPathSegment();
+		return;
+	}
+	if (CurrentRequestId == RequestId)
+	{
+		FollowPathSegment(CurrentLocation, Goal, GoalLocation);
+	}
+	else
+	{
+		FollowPathSegment(MovementComp->GetActorFeetLocation(), DestinationActor.Get(), GetGoalActorNavLocation());
 	}
 }
 
-bool UPathFollowingComponent::UpdateGoalObservation()
+bool UPathFollowingComponent::UpdateGoalObservation(const AActor*& OutGoal, FVector& OutGoalLocation)
 {
 	if (DestinationActor.IsExplicitlyNull())
 	{
 		return true;
 	}
-	if (!DestinationActor.IsValid())
+	const AActor* Goal = DestinationActor.Get();
+	if (!Goal)
 	{
 		// The goal actor is gone: nothing is left to move to.
 		OnPathFinished(FPathFollowingResult(EPathFollowingResult::Aborted, FPathFollowingResultFlags::InvalidPath));
 		return false;
 	}
-	const FVector GoalLocation = GetGoalActorNavLocation();
+	const FVector GoalLocation = GetNavLocationOf(*Goal);
+	OutGoal = Goal;
+	OutGoalLocation = GoalLocation;
 	if (FVector::DistSquared(GoalLocation, GoalActorPlannedLocation) <= FMath::Square(static_cast<double>(GoalActorObservationTolerance)))
 	{
 		return true;
@@ -200,38 +217,43 @@ bool UPathFollowingComponent::UpdateGoalObservation()
 	return true;
 }
 
-void UPathFollowingComponent::UpdatePathSegment()
+void UPathFollowingComponent::UpdatePathSegment(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation)
 {
-	const FVector CurrentLocation = MovementComp->GetActorFeetLocation();
 	// The destination is checked on every segment: the acceptance radius may be reached before the last one.
-	if (HasReachedDestination(CurrentLocation))
+	if (HasReachedDestination(CurrentLocation, Goal, GoalLocation))
 	{
 		OnPathFinished(FPathFollowingResult(EPathFollowingResult::Success, FPathFollowingResultFlags::None));
 		return;
 	}
-	if (!IsOnLastSegment() && HasReachedCurrentTarget(CurrentLocation))
+	if (!IsOnLastSegment() && HasReachedCurrentTarget(CurrentLocation, Goal, GoalLocation))
 	{
 		++MoveSegmentStartIndex;
 	}
 }
 
-void UPathFollowingComponent::FollowPathSegment()
+void UPathFollowingComponent::FollowPathSegment(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation)
 {
-	const FVector CurrentLocation = MovementComp->GetActorFeetLocation();
-	const FVector MoveInput = (GetCurrentTargetLocation() - CurrentLocation).GetSafeNormal();
+	const FVector MoveInput = (GetCurrentTargetLocation(CurrentLocation, Goal, GoalLocation) - CurrentLocation).GetSafeNormal();
 	MovementComp->RequestPathMove(MoveInput);
 }
 
 FVector UPathFollowingComponent::GetCurrentTargetLocation() const
 {
+	const AActor* Goal = DestinationActor.Get();
+	return GetCurrentTargetLocation(MovementComp ? MovementComp->GetActorFeetLocation() : FVector::ZeroVector, Goal,
+		Goal ? GetNavLocationOf(*Goal) : FVector::ZeroVector);
+}
+
+FVector UPathFollowingComponent::GetCurrentTargetLocation(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation) const
+{
 	if (GetNumPathPoints() < 2)
 	{
-		return MovementComp ? MovementComp->GetActorFeetLocation() : FVector::ZeroVector;
+		return CurrentLocation;
 	}
 	// On the last segment of a whole path the goal actor itself is the target, wherever it has gone.
-	if (IsOnLastSegment() && DestinationActor.IsValid() && !Path->IsPartial())
+	if (IsOnLastSegment() && Goal && !Path->IsPartial())
 	{
-		return GetGoalActorNavLocation();
+		return GoalLocation;
 	}
 	return Path->GetPathPointLocation(MoveSegmentStartIndex + 1);
 }
@@ -239,47 +261,48 @@ FVector UPathFollowingComponent::GetCurrentTargetLocation() const
 FVector UPathFollowingComponent::GetGoalActorNavLocation() const
 {
 	const AActor* Goal = DestinationActor.Get();
-	if (!Goal)
-	{
-		return FVector::ZeroVector;
-	}
-	const APawn* GoalPawn = Cast<APawn>(Goal);
-	return GoalPawn ? GoalPawn->GetNavAgentLocation() : Goal->GetActorLocation();
+	return Goal ? GetNavLocationOf(*Goal) : FVector::ZeroVector;
+}
+
+FVector UPathFollowingComponent::GetNavLocationOf(const AActor& Goal)
+{
+	const APawn* GoalPawn = Cast<APawn>(&Goal);
+	return GoalPawn ? GoalPawn->GetNavAgentLocation() : Goal.GetActorLocation();
 }
 
 void UPathFollowingComponent::GetGoalReachTest(const AActor& Goal, FVector& OutLocation, float& OutRadius, float& OutHalfHeight) const
 {
+	OutLocation = GetNavLocationOf(Goal);
 	OutRadius = 0.f;
 	OutHalfHeight = 0.f;
 	if (const APawn* GoalPawn = Cast<APawn>(&Goal))
 	{
-		OutLocation = GoalPawn->GetNavAgentLocation();
 		GoalPawn->GetSimpleCollisionCylinder(OutRadius, OutHalfHeight);
-	}
-	else
-	{
-		OutLocation = Goal.GetActorLocation();
 	}
 }
 
-bool UPathFollowingComponent::HasReachedDestination(const FVector& CurrentLocation) const
+bool UPathFollowingComponent::HasReachedDestination(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation) const
 {
-	FVector GoalLocation = Path->GetEndLocation();
+	FVector ReachLocation = Path->GetEndLocation();
 	float GoalRadius = 0.f;
 	float GoalHalfHeight = 0.f;
 	// A partial path ends short of the goal actor: its end is all there is to reach.
-	if (const AActor* Goal = DestinationActor.Get(); Goal && !Path->IsPartial())
+	if (Goal && !Path->IsPartial())
 	{
-		GetGoalReachTest(*Goal, GoalLocation, GoalRadius, GoalHalfHeight);
+		ReachLocation = GoalLocation;
+		if (const APawn* GoalPawn = Cast<APawn>(Goal))
+		{
+			GoalPawn->GetSimpleCollisionCylinder(GoalRadius, GoalHalfHeight);
+		}
 	}
-	return HasReachedInternal(GoalLocation, bReachTestIncludesGoalRadius ? GoalRadius : 0.f, GoalHalfHeight, CurrentLocation, AcceptanceRadius,
+	return HasReachedInternal(ReachLocation, bReachTestIncludesGoalRadius ? GoalRadius : 0.f, GoalHalfHeight, CurrentLocation, AcceptanceRadius,
 		bReachTestIncludesAgentRadius ? MinAgentRadiusPct : 0.f);
 }
 
-bool UPathFollowingComponent::HasReachedCurrentTarget(const FVector& CurrentLocation) const
+bool UPathFollowingComponent::HasReachedCurrentTarget(const FVector& CurrentLocation, const AActor* Goal, const FVector& GoalLocation) const
 {
 	const FVector SegmentStart = Path->GetPathPointLocation(MoveSegmentStartIndex);
-	const FVector CurrentTarget = GetCurrentTargetLocation();
+	const FVector CurrentTarget = GetCurrentTargetLocation(CurrentLocation, Goal, GoalLocation);
 	const FVector ToTarget = CurrentTarget - CurrentLocation;
 	// Past the point along the segment, or standing on it: corners need it exact, not the acceptance radius.
 	if ((ToTarget | (CurrentTarget - SegmentStart).GetSafeNormal()) < 0.0)

@@ -121,7 +121,8 @@ void UPawnSensingComponent::UpdateAISensing()
 	// The candidates are the pawn bodies within sight of the eyes, as the collision scene finds them.
 	FCollisionResponseParams ResponseParams(ECR_Ignore);
 	ResponseParams.CollisionResponse.SetResponse(ECC_Pawn, ECR_Overlap);
-	FCollisionQueryParams QueryParams(FName(TEXT("PawnSensing")), false, Sensor);
+	static const FName NAME_PawnSensing(TEXT("PawnSensing"));
+	FCollisionQueryParams QueryParams(NAME_PawnSensing, false, Sensor);
 	const FVector SensorLocation = GetSensorLocation();
 	const FCollisionShape Sight = FCollisionShape::MakeSphere(SightRadius);
 	TArray<APawn*> Candidates;

@@ -82,16 +82,6 @@ void FUObjectArray::Remove(UObject* Object)
 	FreeSlots.push_back(static_cast<int32>(Index));
 }
 
-UObject* FUObjectArray::FindBySerial(int32 Index, int32 SerialNumber) const
-{
-	if (Index < 0 || static_cast<size_t>(Index) >= Entries.size())
-	{
-		return nullptr;
-	}
-	const FEntry& Entry = Entries[static_cast<size_t>(Index)];
-	return Entry.SerialNumber == SerialNumber ? Entry.Object : nullptr;
-}
-
 UObject* FUObjectArray::FindFast(FName Name, const UObject* Outer) const
 {
 	return ByName.Find(Outer, NameKey(Name));

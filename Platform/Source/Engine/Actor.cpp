@@ -1,4 +1,5 @@
 #include "Components/PrimitiveComponent.h"
+#include "ContentTickEvent.h"
 #include "OverlapEventQueue.h"
 #include "GameFramework/Actor.h"
 #include "Components/CapsuleComponent.h"
@@ -170,7 +171,9 @@ void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 
 void AActor::Tick(float DeltaSeconds)
 {
-	if (!GetClass()->IsNative())
+	// Only content classes can implement the event, and most do not: raising it for them would cost a
+	// parameter block and ProcessEvent every frame to run nothing.
+	if (const UClass* Class = GetClass(); !Class->IsNative() && HasContentTickEvent(*Class))
 	{
 		ReceiveTick(DeltaSeconds);
 	}

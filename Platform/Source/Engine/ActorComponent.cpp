@@ -1,4 +1,5 @@
 #include "Components/ActorComponent.h"
+#include "ContentTickEvent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "TimerManager.h"
@@ -25,7 +26,7 @@ void UActorComponent::PostInitProperties()
 	}
 }
 
-UWorld* UActorComponent::GetWorld() const
+UWorld* UActorComponent::GetWorldUncached() const
 {
 	return OwnerPrivate ? OwnerPrivate->GetWorld() : Super::GetWorld();
 }
@@ -52,7 +53,8 @@ void UActorComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActor
 {
 	(void)TickType;
 	(void)ThisTickFunction;
-	if (!GetClass()->IsNative())
+	// As an actor's: raised only for a content class that implements it.
+	if (const UClass* Class = GetClass(); !Class->IsNative() && HasContentTickEvent(*Class))
 	{
 		ReceiveTick(DeltaTime);
 	}
@@ -109,6 +111,7 @@ void UActorComponent::RegisterComponent()
 		return;
 	}
 	bRegistered = true;
+	WorldPrivate = GetWorldUncached();
 	OnRegister();
 	// A component registered after its actor began play begins play at once.
 	AActor* Owner = GetOwner();
@@ -128,6 +131,7 @@ void UActorComponent::UnregisterComponent()
 	RegisterAllComponentTickFunctions(false);
 	OnUnregister();
 	bRegistered = false;
+	WorldPrivate = nullptr;
 }
 
 void UActorComponent::OnRegister()

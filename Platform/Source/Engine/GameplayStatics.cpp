@@ -1,7 +1,6 @@
 #include "Kismet/GameplayStatics.h"
 #include "Engine/DamageEvents.h"
 #include "Engine/World.h"
-#include "EngineUtils.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/WorldSettings.h"
@@ -64,12 +63,19 @@ float UGameplayStatics::GetGlobalTimeDilation(const UObject* WorldContextObject)
 
 APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
 {
-	int32 Index = 0;
-	for (TActorIterator<APlayerController> It(WorldOf(WorldContextObject)); It; ++It)
+	// The world's own list of its player controllers: a look-up costs what the players are, not the level.
+	const UWorld* World = WorldOf(WorldContextObject);
+	if (!World)
 	{
-		if (Index++ == PlayerIndex)
+		return nullptr;
+	}
+	int32 Index = 0;
+	for (FConstPlayerControllerIterator Iterator = World->GetPlayerControllerIterator(); Iterator; ++Iterator)
+	{
+		APlayerController* Controller = Iterator->Get();
+		if (Controller && !Controller->IsActorBeingDestroyed() && Index++ == PlayerIndex)
 		{
-			return *It;
+			return Controller;
 		}
 	}
 	return nullptr;

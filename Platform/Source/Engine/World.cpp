@@ -390,9 +390,9 @@ AWorldSettings* UWorld::GetWorldSettings(bool bCheckStreamingPersistent, bool bC
 
 APlayerController* UWorld::GetFirstPlayerController() const
 {
-	for (AActor* Actor : Actors)
+	for (const TWeakObjectPtr<APlayerController>& Entry : PlayerControllerList)
 	{
-		if (APlayerController* Controller = Cast<APlayerController>(Actor); Controller && !Controller->IsActorBeingDestroyed())
+		if (APlayerController* Controller = Entry.Get(); Controller && !Controller->IsActorBeingDestroyed())
 		{
 			return Controller;
 		}

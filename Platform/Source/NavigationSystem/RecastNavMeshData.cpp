@@ -122,6 +122,9 @@ std::unique_ptr<FRecastNavMeshData> FRecastNavMeshData::Build(const FNavigationG
 		OutError = TEXT("Detour could not make the mesh");
 		return nullptr;
 	}
+	Data->PathPolys.SetNumZeroed(MaxPathPolys);
+	Data->VisitedPolys.SetNumZeroed(MaxPathPolys);
+	Data->StraightPath.SetNumZeroed(MaxStraightPathPoints * 3);
 	Data->Filter.setIncludeFlags(WalkableFlag);
 	Data->Filter.setExcludeFlags(0);
 
@@ -172,6 +175,8 @@ std::unique_ptr<FRecastNavMeshData> FRecastNavMeshData::Build(const FNavigationG
 			}
 		}
 	}
+	Data->NumMeshTiles = Data->CountOverTiles([](const dtMeshTile&) { return 1; });
+	Data->NumMeshPolys = Data->CountOverTiles([](const dtMeshTile& Tile) { return static_cast<int32>(Tile.header->polyCount); });
 	return Data;
 }
 
@@ -338,15 +343,6 @@ int32 FRecastNavMeshData::CountOverTiles(int32 (*Count)(const dtMeshTile& Tile))
 	return Total;
 }
 
-int32 FRecastNavMeshData::GetNumTiles() const
-{
-	return CountOverTiles([](const dtMeshTile&) { return 1; });
-}
-
-int32 FRecastNavMeshData::GetNumPolys() const
-{
-	return CountOverTiles([](const dtMeshTile& Tile) { return static_cast<int32>(Tile.header->polyCount); });
-}
 
 bool FRecastNavMeshData::ProjectPoint(const FVector& Point, const FVector& Extent, FNavLocation& OutLocation) const
 {
@@ -380,8 +376,7 @@ ENavigationQueryResult::Type FRecastNavMeshData::FindPath(const FVector& Start, 
 	const dtPolyRef StartRef = static_cast<dtPolyRef>(StartLocation.NodeRef);
 	const dtPolyRef EndRef = static_cast<dtPolyRef>(EndLocation.NodeRef);
 
-	TArray<dtPolyRef> Polys;
-	Polys.SetNumZeroed(MaxPathPolys);
+	TArray<dtPolyRef>& Polys = PathPolys;
 	int NumPolys = 0;
 	if (dtStatusFailed(Query->findPath(StartRef, EndRef, StartPoint, EndPoint, &Filter, Polys.GetData(), &NumPolys, MaxPathPolys)) || NumPolys == 0)
 	{
@@ -399,10 +394,9 @@ ENavigationQueryResult::Type FRecastNavMeshData::FindPath(const FVector& Start, 
 		return ENavigationQueryResult::Error;
 	}
 
-	TArray<float> Straight;
-	Straight.SetNumZeroed(MaxStraightPathPoints * 3);
+	const TArray<float>& Straight = StraightPath;
 	int NumStraight = 0;
-	if (dtStatusFailed(Query->findStraightPath(StartPoint, Target, Polys.GetData(), NumPolys, Straight.GetData(), nullptr, nullptr, &NumStraight,
+	if (dtStatusFailed(Query->findStraightPath(StartPoint, Target, Polys.GetData(), NumPolys, StraightPath.GetData(), nullptr, nullptr, &NumStraight,
 			MaxStraightPathPoints)))
 	{
 		return ENavigationQueryResult::Error;
@@ -429,8 +423,7 @@ bool FRecastNavMeshData::ExtendPartialPath(const float* EndPoint, TArray<dtPolyR
 	{
 		return false;
 	}
-	TArray<dtPolyRef> Visited;
-	Visited.SetNumZeroed(MaxPathPolys);
+	TArray<dtPolyRef>& Visited = VisitedPolys;
 	int NumVisited = 0;
 	if (dtStatusFailed(Query->moveAlongSurface(Polys[NumPolys - 1], Closest, EndPoint, &Filter, OutTarget, Visited.GetData(), &NumVisited,
 			MaxPathPolys)))

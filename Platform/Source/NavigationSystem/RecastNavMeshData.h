@@ -42,8 +42,9 @@ public:
 	static std::unique_ptr<FRecastNavMeshData> Build(const FNavigationGeometry& Geometry, const TArray<ANavMeshBoundsVolume*>& Bounds,
 		const FRecastBuildConfig& Config, FString& OutError);
 
-	int32 GetNumTiles() const;
-	int32 GetNumPolys() const;
+	// Counted once the build is done: the mesh does not change after.
+	int32 GetNumTiles() const { return NumMeshTiles; }
+	int32 GetNumPolys() const { return NumMeshPolys; }
 
 	bool ProjectPoint(const FVector& Point, const FVector& Extent, FNavLocation& OutLocation) const;
 	ENavigationQueryResult::Type FindPath(const FVector& Start, const FVector& End, const FVector& Extent, bool bAllowPartialPaths,
@@ -66,4 +67,11 @@ private:
 	float TileWorldSize = 0.f;
 	float MinHeight = 0.f;
 	float MaxHeight = 0.f;
+	// What a path query works in, made once with the mesh rather than on every query; queries run on the
+	// game thread only.
+	mutable TArray<dtPolyRef> PathPolys;
+	mutable TArray<dtPolyRef> VisitedPolys;
+	mutable TArray<float> StraightPath;
+	int32 NumMeshTiles = 0;
+	int32 NumMeshPolys = 0;
 };
