@@ -64,12 +64,7 @@ AWielderDummy* FDrinkerPlay::SpawnEnemyWielder(double X)
 	// Held where the test puts it.
 	Wielder->GetCharacterMovement()->DisableMovement();
 	AWeapon* Weapon = World.SpawnActor<AWeapon>();
-	Weapon->GetWeaponBox()->SetBoxExtent(FVector(20.0, 20.0, 20.0));
-	Weapon->GetWeaponBox()->SetRelativeLocation(FVector(100.0, 0.0, 0.0));
-	(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceStart")))->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
-	(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceEnd")))->SetRelativeLocation(FVector(120.0, 0.0, 0.0));
-	Weapon->Equip(Wielder->GetMesh(), FName(TEXT("Primary_Weapon")), Wielder, Wielder);
-	Wielder->EquippedWeapon = Weapon;
+	EquipTestBlade(*Weapon, *Wielder);
 	return Wielder;
 }
 

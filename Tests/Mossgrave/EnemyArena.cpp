@@ -253,12 +253,7 @@ FEnemyDuel::FEnemyDuel(double EnemyYaw)
 	PlayerController->Possess(Player);
 
 	Sword = World.Spawn<AWeapon>();
-	Sword->GetWeaponBox()->SetBoxExtent(FVector(20.0, 20.0, 20.0));
-	Sword->GetWeaponBox()->SetRelativeLocation(FVector(100.0, 0.0, 0.0));
-	(*PropertyOf<USceneComponent*>(Sword, TEXT("BoxTraceStart")))->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
-	(*PropertyOf<USceneComponent*>(Sword, TEXT("BoxTraceEnd")))->SetRelativeLocation(FVector(120.0, 0.0, 0.0));
-	Sword->Equip(Player->GetMesh(), FName(TEXT("Primary_Weapon")), Player, Player);
-	Player->EquippedWeapon = Sword;
+	EquipTestBlade(*Sword, *Player);
 
 	SwingMontage = EnemyTest::MakeMontage(World.Get(), TEXT("AM_Swing"), {TEXT("Swing")}, 0.2f);
 	EnemyTest::AddWeaponSwitchNotify(SwingMontage, 0.05f, TEXT("QueryOnly"));

@@ -39,6 +39,16 @@ UPackage* TestContentPackage(const TCHAR* Name)
 	return CreatePackage(*(FString(TEXT("/Game/Tests/")) + Name));
 }
 
+void EquipTestBlade(AWeapon& Weapon, ABaseCharacter& Wielder)
+{
+	Weapon.GetWeaponBox()->SetBoxExtent(FVector(20.0, 20.0, 20.0));
+	Weapon.GetWeaponBox()->SetRelativeLocation(FVector(100.0, 0.0, 0.0));
+	(*PropertyOf<USceneComponent*>(&Weapon, TEXT("BoxTraceStart")))->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
+	(*PropertyOf<USceneComponent*>(&Weapon, TEXT("BoxTraceEnd")))->SetRelativeLocation(FVector(120.0, 0.0, 0.0));
+	Weapon.Equip(Wielder.GetMesh(), FName(TEXT("Primary_Weapon")), &Wielder, &Wielder);
+	Wielder.EquippedWeapon = &Weapon;
+}
+
 FWeaponArena::FWeaponArena(FName WielderTag)
 {
 	GArena = this;
@@ -48,12 +58,7 @@ FWeaponArena::FWeaponArena(FName WielderTag)
 		Wielder->Tags.Add(WielderTag);
 	}
 	Weapon = World.Spawn<AWeapon>(WeaponBlueprint());
-	Weapon->GetWeaponBox()->SetBoxExtent(FVector(20.0, 20.0, 20.0));
-	Weapon->GetWeaponBox()->SetRelativeLocation(FVector(100.0, 0.0, 0.0));
-	(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceStart")))->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
-	(*PropertyOf<USceneComponent*>(Weapon, TEXT("BoxTraceEnd")))->SetRelativeLocation(FVector(120.0, 0.0, 0.0));
-	Weapon->Equip(Wielder->GetMesh(), FName(TEXT("Primary_Weapon")), Wielder, Wielder);
-	Wielder->EquippedWeapon = Weapon;
+	EquipTestBlade(*Weapon, *Wielder);
 }
 
 FWeaponArena::~FWeaponArena()

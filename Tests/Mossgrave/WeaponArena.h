@@ -5,6 +5,7 @@
 #include "WorldTestSupport.h"
 #include <gtest/gtest.h>
 
+class ABaseCharacter;
 class AWeapon;
 class AWielderDummy;
 class UPackage;
@@ -31,6 +32,10 @@ T* PropertyOf(UObject* Object, const TCHAR* Name)
 
 // A package for a content class made by a test, under "/Game/Tests/".
 UPackage* TestContentPackage(const TCHAR* Name);
+
+// Gives the weapon the tests' blade (a 20-unit box 100 ahead of its root, its trace from 80 to 120 ahead)
+// and equips it in the wielder's "Primary_Weapon" socket as the wielder's weapon.
+void EquipTestBlade(AWeapon& Weapon, ABaseCharacter& Wielder);
 
 // A wielder at x = 3 holding a weapon whose 20-unit box sits 100 ahead of it and whose trace runs
 // along the blade from 80 to 120 ahead; targets stand on the x axis in its path. The weapon is a content

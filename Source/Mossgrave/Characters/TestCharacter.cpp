@@ -632,31 +632,22 @@ void ATestCharacter::GetHit_Implementation(const FVector& ImpactPoint, AActor* H
 
 void ATestCharacter::BombDamage()
 {
-	if (!Attributes)
+	if (Attributes)
 	{
-		return;
-	}
-	float Damage = Attributes->GetBombDamage();
-	// A fixed half, whatever the beer rate for weapon hits.
-	if (PickupState == EPickupState::EPS_Beer)
-	{
-		Damage *= 0.5f;
-	}
-	HandleDamage(Damage);
-	if (GameOverlay)
-	{
-		GameOverlay->SetHealthBarPercent(Attributes->GetHealthPercent());
+		TakeAreaDamage(Attributes->GetBombDamage());
 	}
 }
 
 void ATestCharacter::SplashDamage()
 {
-	if (!Attributes)
+	if (Attributes)
 	{
-		return;
+		TakeAreaDamage(Attributes->GetSplashDamage());
 	}
-	float Damage = Attributes->GetSplashDamage();
-	// A fixed half, whatever the beer rate for weapon hits.
+}
+
+void ATestCharacter::TakeAreaDamage(float Damage)
+{
 	if (PickupState == EPickupState::EPS_Beer)
 	{
 		Damage *= 0.5f;

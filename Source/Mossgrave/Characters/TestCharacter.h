@@ -217,6 +217,9 @@ protected:
 	USoundBase* HitSound;
 
 private:
+	// A bomb's or a splash's damage: a fixed half in the beer state, whatever the beer rate for weapon hits.
+	void TakeAreaDamage(float Damage);
+
 	FTimerHandle AttackResetTimer;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
